@@ -1,0 +1,35 @@
+# Warnings and sanitizer flags for the project's own targets only.
+function(tkv_target_options target)
+    target_compile_options(${target} PRIVATE
+        -Wall -Wextra -Wshadow -Wsuggest-override -Werror=return-type)
+    if(TKV_SANITIZE)
+        target_compile_options(${target} PRIVATE
+            -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+set(TKV_TEST_DATA_DIR ${CMAKE_SOURCE_DIR}/tests/data)
+
+# tkv_add_test(NAME name SOURCES ... LIBS ... LABELS unit|gui|db [GUI])
+# GUI tests run under Xvfb on a 1280 x 1024 screen.
+function(tkv_add_test)
+    cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    tkv_target_options(${T_NAME})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
+    target_compile_definitions(${T_NAME} PRIVATE
+        TKV_TEST_DATA_DIR="${TKV_TEST_DATA_DIR}"
+        TKV_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+        TKV_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    if(T_GUI)
+        add_test(NAME ${T_NAME}
+            COMMAND xvfb-run -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:${T_NAME}>)
+    else()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}" TIMEOUT 600)
+    if(T_ENVIRONMENT)
+        set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
+    endif()
+endfunction()

@@ -1,0 +1,42 @@
+#ifndef TKV_DOCUMENT_DOCUMENT_H
+#define TKV_DOCUMENT_DOCUMENT_H
+
+#include "model/component.h"
+
+#include <wx/docview.h>
+
+#include <iosfwd>
+
+// The component document: owns one TComponent and keeps it in a "tkv" file.
+class TDocument : public wxDocument, public TComponentListener
+{
+public:
+    TDocument();
+    ~TDocument() override;
+
+    TComponent* GetComponent() const { return m_component; }
+
+    std::ostream& SaveObject(std::ostream& stream) override;
+    std::istream& LoadObject(std::istream& stream) override;
+
+    // TComponentListener
+    void ComponentModified() override;
+    void ComponentRecalculated() override;
+
+protected:
+    // Saves through a temporary file in the same folder, renamed over the
+    // old file only when everything was written.
+    bool DoSaveDocument(const wxString& file) override;
+
+private:
+    TComponent* m_component;
+
+    wxDECLARE_DYNAMIC_CLASS(TDocument);
+    wxDECLARE_NO_COPY_CLASS(TDocument);
+};
+
+// The document manager's current document and its component, or null.
+TDocument* GetCurrentDocument();
+TComponent* GetCurrentComponent();
+
+#endif

@@ -1,0 +1,32 @@
+#include "model/layer.h"
+
+TLayer::TLayer(double thickness, double lambda, const wxString& material, double muMin,
+               double muMax)
+{
+    Set(thickness, lambda, material, muMin, muMax);
+}
+
+void TLayer::Set(double thickness, double lambda, const wxString& material, double muMin,
+                 double muMax)
+{
+    m_thickness = thickness;
+    m_lambda = lambda;
+    m_material = material;
+    m_muMin = muMin;
+    m_muMax = muMax;
+}
+
+void TLayerList::Init(int n)
+{
+    m_layers.assign(n > 0 ? static_cast<size_t>(n) : 0u, nullptr);
+}
+
+void TLayerList::Insert(int pos, TLayer* layer)
+{
+    m_layers.insert(m_layers.begin() + pos, layer);
+}
+
+void TLayerList::Remove(int pos)
+{
+    m_layers.erase(m_layers.begin() + pos);
+}
