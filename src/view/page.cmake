@@ -1,0 +1,3 @@
+if(TKV_GUI)
+    target_sources(tkv_gui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pagepainter.cpp)
+endif()
