@@ -299,7 +299,7 @@ void TComponent::CalcGlaser()
         }
 
         if (inLayer && first >= 0 && last - first > 5) {
-            FindTangentPoint(first, last, lineStart, s, (tEnd - tStart) / S, tStart);
+            FindTangentPoint(first, last, lineStart, s, (tEnd - tStart) / S);
             tested = true;
         }
     }
@@ -312,8 +312,7 @@ void TComponent::CalcGlaser()
         CalcCondensate();
 }
 
-void TComponent::FindTangentPoint(int first, int last, double lineStart, int s, double h,
-                                  double tStart)
+void TComponent::FindTangentPoint(int first, int last, double lineStart, int s, double h)
 {
     const int S = m_samplesPerLayer;
     m_pointFlag[static_cast<size_t>(m_lastPoint)] = 0;
@@ -324,8 +323,11 @@ void TComponent::FindTangentPoint(int first, int last, double lineStart, int s, 
     bool matched = false;
     int match = -1;
     for (int a = first - S * s; a <= last - S * s; ++a) {
-        const double x = tStart + a * h;
-        const double p = SatPressure(x);
+        // The sample's own temperature (tStart + a*h up to rounding) and its
+        // saturation pressure, already computed by the sampling.
+        const size_t j = static_cast<size_t>(a + S * s);
+        const double x = m_sampleTemp[j];
+        const double p = m_sampleSatPressure[j];
         double slope;
         if (x >= 0.0)
             slope = p * kLn10 * 7.5 * 237.3 * h / ((237.3 + x) * (237.3 + x));

@@ -122,8 +122,7 @@ public:
     void FreeResults();
 
 private:
-    void FindTangentPoint(int first, int last, double lineStart, int s, double h,
-                          double tStart);
+    void FindTangentPoint(int first, int last, double lineStart, int s, double h);
     void InsertPoint(int j, double temp);
     void CalcCondensate();
     void NotifyRecalculated();
