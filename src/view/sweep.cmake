@@ -1,0 +1,1 @@
+target_sources(tkv_model PRIVATE ${CMAKE_CURRENT_LIST_DIR}/simsweep.cpp)
