@@ -1,0 +1,158 @@
+#include "dialogs/climatedialog.h"
+
+#include "dialogs/dialogcommon.h"
+#include "document/document.h"
+#include "model/component.h"
+#include "model/numtext.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/layout.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+wxBEGIN_EVENT_TABLE(TClimateDialog, wxDialog)
+    EVT_CLOSE(TClimateDialog::OnClose)
+    EVT_BUTTON(TClimateDialog::ID_OK, TClimateDialog::OnOK)
+    EVT_BUTTON(TClimateDialog::ID_CANCEL, TClimateDialog::OnCancel)
+wxEND_EVENT_TABLE()
+
+TClimateDialog::TClimateDialog(wxWindow* parent, const wxString& title, const wxPoint& pos,
+                               const wxSize& size)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle)
+{
+    SetAppIcon(this, parent);
+    SetAutoLayout(true);
+    SetEscapeId(wxID_NONE);
+    m_modality.MakeModal(this, true);
+
+    const TComponent* component = GetCurrentComponent();
+
+    wxAcceleratorEntry entries[2];
+    entries[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
+    entries[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
+    SetAcceleratorTable(wxAcceleratorTable(2, entries));
+
+    CreateControls();
+
+    if (component && component->IsValid()) {
+        const int type = component->GetType();
+        if (type >= 0 && type < static_cast<int>(m_typeBox->GetCount()))
+            m_typeBox->SetSelection(type);
+        m_outsideTempText->SetValue(CFormat("%g", component->GetOutsideTemp()));
+        m_insideTempText->SetValue(CFormat("%g", component->GetInsideTemp()));
+        m_outsideHumidityText->SetValue(CFormat("%g", component->GetOutsideHumidity()));
+        m_insideHumidityText->SetValue(CFormat("%g", component->GetInsideHumidity()));
+    } else {
+        m_outsideTempText->SetValue("-20");
+        m_insideTempText->SetValue("20");
+        m_outsideHumidityText->SetValue("70");
+        m_insideHumidityText->SetValue("70");
+    }
+    Layout();
+}
+
+TClimateDialog::~TClimateDialog()
+{
+    m_modality.MakeModal(this, false);
+}
+
+void TClimateDialog::CreateControls()
+{
+    m_panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                          wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* c = new wxLayoutConstraints;
+    c->left.SameAs(this, wxLeft);
+    c->top.SameAs(this, wxTop);
+    c->width.SameAs(this, wxWidth);
+    c->height.SameAs(this, wxHeight);
+    m_panel->SetConstraints(c);
+    m_panel->SetAutoLayout(true);
+
+    wxArrayString names;
+    for (const TComponentType& type : ComponentTypeTable)
+        names.Add(wxString::FromUTF8(type.name));
+    m_typeBox = new wxRadioBox(m_panel, wxID_ANY, "Art des Bauteils:", wxPoint(5, 5),
+                               wxDefaultSize, names, 1, wxRA_SPECIFY_COLS);
+    m_typeBox->SetSelection(0);
+
+    m_cancelButton = new wxButton(m_panel, ID_CANCEL, "Abbrechen");
+    c = new wxLayoutConstraints;
+    c->right.SameAs(m_panel, wxRight, 5);
+    c->bottom.SameAs(m_panel, wxBottom, 5);
+    c->width.PercentOf(m_panel, wxWidth, 20);
+    c->height.PercentOf(m_panel, wxHeight, 10);
+    m_cancelButton->SetConstraints(c);
+
+    m_okButton = new wxButton(m_panel, ID_OK, "OK");
+    c = new wxLayoutConstraints;
+    c->right.SameAs(m_panel, wxRight, 5);
+    c->bottom.Above(m_cancelButton, 5);
+    c->width.PercentOf(m_panel, wxWidth, 20);
+    c->height.PercentOf(m_panel, wxHeight, 10);
+    m_okButton->SetConstraints(c);
+
+    const char* const labelTexts[4] = {"Außentemperatur [°C] :", "Innentemperatur [°C] :",
+                                       "Rel. Luftfeuchte außen [%] :",
+                                       "Rel. Luftfeuchte innen [%] :"};
+    wxStaticText* labels[4];
+    for (int i = 0; i < 4; ++i) {
+        labels[i] = new wxStaticText(m_panel, wxID_ANY, wxString::FromUTF8(labelTexts[i]));
+        c = new wxLayoutConstraints;
+        c->left.RightOf(m_typeBox, 10);
+        if (i == 0)
+            c->top.SameAs(m_panel, wxTop, 15);
+        else
+            c->top.Below(labels[i - 1], 5);
+        c->width.PercentOf(m_panel, wxWidth, 20);
+        c->height.PercentOf(m_panel, wxHeight, 10);
+        labels[i]->SetConstraints(c);
+    }
+
+    wxTextCtrl** fields[4] = {&m_outsideTempText, &m_insideTempText, &m_outsideHumidityText,
+                              &m_insideHumidityText};
+    for (int i = 0; i < 4; ++i) {
+        auto* text = new wxTextCtrl(m_panel, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(2, 2),
+                                    wxTE_PROCESS_ENTER);
+        c = new wxLayoutConstraints;
+        c->left.RightOf(labels[i], 5);
+        c->top.SameAs(labels[i], wxTop);
+        c->width.PercentOf(labels[i], wxWidth, 40);
+        c->height.PercentOf(labels[i], wxHeight, 60);
+        text->SetConstraints(c);
+        *fields[i] = text;
+    }
+}
+
+void TClimateDialog::OnOK(wxCommandEvent&)
+{
+    const int type = m_typeBox->GetSelection();
+    const wxString outsideTemp = m_outsideTempText->GetValue();
+    const wxString insideTemp = m_insideTempText->GetValue();
+    const wxString outsideHumidity = m_outsideHumidityText->GetValue();
+    const wxString insideHumidity = m_insideHumidityText->GetValue();
+
+    TComponent* component = GetCurrentComponent();
+    if (!component) {
+        Close(true);
+        return;
+    }
+    if (component->SetClimate(true, outsideTemp, insideTemp, outsideHumidity, insideHumidity,
+                              type))
+        Close(true);
+    else
+        ShowInputError(this);
+}
+
+void TClimateDialog::OnCancel(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void TClimateDialog::OnClose(wxCloseEvent&)
+{
+    m_modality.MakeModal(this, false);
+    Destroy();
+}

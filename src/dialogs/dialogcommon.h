@@ -1,0 +1,22 @@
+#ifndef TKV_DIALOGS_DIALOGCOMMON_H
+#define TKV_DIALOGS_DIALOGCOMMON_H
+
+#include <wx/toplevel.h>
+#include <wx/string.h>
+
+class wxTopLevelWindow;
+class wxWindow;
+
+// Caption, system menu with close box, no resize border.
+constexpr long kTkvDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+
+// The message every input dialog shows for a number it cannot read.
+wxString InputErrorMessage();
+// Shows it with the caption "Umgebungsbedingungen", modal to parent.
+void ShowInputError(wxWindow* parent);
+
+// Gives a dialog the application icon, which the main frame carries; a
+// dialog opened from a dialog takes it from there.
+void SetAppIcon(wxTopLevelWindow* dialog, wxWindow* parent);
+
+#endif

@@ -1,0 +1,255 @@
+#include "dialogs/layerdialog.h"
+
+#include "dialogs/dialogcommon.h"
+#include "dialogs/layerlistctrl.h"
+#include "dialogs/layersdialog.h"
+#include "document/componentfile.h"
+#include "model/numtext.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/layout.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+
+wxBEGIN_EVENT_TABLE(TLayerDialog, wxDialog)
+    EVT_CLOSE(TLayerDialog::OnClose)
+    EVT_RADIOBOX(wxID_ANY, TLayerDialog::OnPosition)
+    EVT_BUTTON(TLayerDialog::ID_OK, TLayerDialog::OnOK)
+    EVT_BUTTON(TLayerDialog::ID_CANCEL, TLayerDialog::OnCancel)
+    EVT_BUTTON(TLayerDialog::ID_DATABASE, TLayerDialog::OnDatabase)
+wxEND_EVENT_TABLE()
+
+TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxString& title,
+                           const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_layersDialog(parent)
+{
+    SetAppIcon(this, parent);
+    SetAutoLayout(true);
+    SetEscapeId(wxID_NONE);
+    m_modality.MakeModal(this, true);
+
+    wxAcceleratorEntry entries[3];
+    entries[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
+    entries[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
+    entries[2].Set(wxACCEL_ALT, 'D', ID_DATABASE);
+    SetAcceleratorTable(wxAcceleratorTable(3, entries));
+
+    CreateControls();
+
+    if (n < 0) {
+        m_isChange = true;
+        const long k = -static_cast<long>(n);
+        const TLayer layer = m_layersDialog ? m_layersDialog->GetLayer(static_cast<int>(k - 1))
+                                            : TLayer(0.0, 0.0, wxString(), 0.0, 0.0);
+        m_numberText->SetValue(CFormat("%ld", k));
+        m_thicknessText->SetValue(CFormat("%g", layer.GetThickness()));
+        m_materialText->SetValue(layer.GetMaterial());
+        m_lambdaText->SetValue(CFormat("%g", layer.GetLambda()));
+        m_muMinText->SetValue(CFormat("%g", layer.GetMuMin()));
+        m_muMaxText->SetValue(CFormat("%g", layer.GetMuMax()));
+    } else {
+        m_isChange = false;
+        m_numberText->SetValue(CFormat("%d", n));
+    }
+
+    // The position is a choice only when adding next to a selected row.
+    if (count == 0 || m_isChange || !m_layersDialog ||
+        m_layersDialog->GetList()->GetSelection() == 0)
+        m_position->Disable();
+
+    Layout();
+}
+
+TLayerDialog::~TLayerDialog()
+{
+    m_modality.MakeModal(this, false);
+}
+
+void TLayerDialog::CreateControls()
+{
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* c = new wxLayoutConstraints;
+    c->left.SameAs(this, wxLeft);
+    c->top.SameAs(this, wxTop);
+    c->width.SameAs(this, wxWidth);
+    c->height.SameAs(this, wxHeight);
+    panel->SetConstraints(c);
+    panel->SetAutoLayout(true);
+
+    const char* const labelTexts[6] = {"Schicht-Nr.:",       "Dicke der Schicht [m] :",
+                                       "Material (Name) :",  "Lambda [W/(m*K)] :",
+                                       "Wasserdamp Diff.Wid umin :",
+                                       "Wasserdamp Diff.Wid umax :"};
+    wxStaticText* labels[6];
+    for (int i = 0; i < 6; ++i) {
+        labels[i] = new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(labelTexts[i]));
+        c = new wxLayoutConstraints;
+        c->left.SameAs(panel, wxLeft, 5);
+        if (i == 0) {
+            c->top.SameAs(panel, wxTop, 15);
+            c->width.PercentOf(panel, wxWidth, 40);
+            c->height.PercentOf(panel, wxHeight, 11);
+        } else {
+            c->top.Below(labels[i - 1]);
+            c->width.SameAs(labels[0], wxWidth);
+            c->height.SameAs(labels[0], wxHeight);
+        }
+        labels[i]->SetConstraints(c);
+    }
+
+    // Fields beside their labels: the number narrow, the others wide.
+    auto field = [panel](wxStaticText* label, int widthPercent, const wxSize& size, long style) {
+        auto* text = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, size, style);
+        auto* fc = new wxLayoutConstraints;
+        fc->left.RightOf(label, 5);
+        fc->top.SameAs(label, wxTop);
+        fc->width.PercentOf(label, wxWidth, widthPercent);
+        fc->height.PercentOf(label, wxHeight, 60);
+        text->SetConstraints(fc);
+        return text;
+    };
+    m_numberText = field(labels[0], 40, wxSize(2, 2), wxTE_PROCESS_ENTER);
+    m_numberText->SetEditable(false);
+    m_thicknessText = field(labels[1], 120, wxDefaultSize, 0);
+    m_materialText = field(labels[2], 120, wxDefaultSize, 0);
+    m_lambdaText = field(labels[3], 120, wxDefaultSize, 0);
+    m_muMinText = field(labels[4], 120, wxDefaultSize, 0);
+    m_muMaxText = field(labels[5], 120, wxDefaultSize, 0);
+
+    auto* ok = new wxButton(panel, ID_OK, "OK");
+    c = new wxLayoutConstraints;
+    c->left.SameAs(panel, wxLeft, 5);
+    c->bottom.SameAs(panel, wxBottom, 5);
+    c->width.PercentOf(panel, wxWidth, 30);
+    c->height.SameAs(labels[3], wxHeight);
+    ok->SetConstraints(c);
+
+    auto* cancel = new wxButton(panel, ID_CANCEL, "Abbrechen");
+    c = new wxLayoutConstraints;
+    c->left.RightOf(ok, 5);
+    c->bottom.SameAs(panel, wxBottom, 5);
+    c->width.PercentOf(panel, wxWidth, 30);
+    c->height.SameAs(labels[3], wxHeight);
+    cancel->SetConstraints(c);
+
+    auto* database = new wxButton(panel, ID_DATABASE, "Database");
+    c = new wxLayoutConstraints;
+    c->left.RightOf(cancel, 5);
+    c->bottom.SameAs(panel, wxBottom, 5);
+    c->width.PercentOf(panel, wxWidth, 30);
+    c->height.SameAs(labels[3], wxHeight);
+    database->SetConstraints(c);
+
+    const wxString choices[2] = {"oberhalb", "unterhalb"};
+    m_position = new wxRadioBox(panel, wxID_ANY, "Position :", wxPoint(5, 5), wxDefaultSize, 2,
+                                choices, 1, wxRA_SPECIFY_ROWS);
+    m_position->SetSelection(0);
+    c = new wxLayoutConstraints;
+    c->left.SameAs(ok, wxLeft, 75);
+    c->bottom.Above(ok, 10);
+    c->width.PercentOf(panel, wxWidth, 50);
+    c->height.PercentOf(panel, wxWidth, 14);
+    m_position->SetConstraints(c);
+}
+
+void TLayerDialog::DetachLayersDialog()
+{
+    m_layersDialog = nullptr;
+    m_modality.MakeModal(this, false);
+}
+
+void TLayerDialog::OnPosition(wxCommandEvent&)
+{
+    long number = ParseLongPrefix(m_numberText->GetValue());
+    // The event comes only on a change, so the number alternates between the
+    // proposal ("oberhalb") and the row after it ("unterhalb").
+    if (m_position->GetSelection() == 0 && number > LONG_MIN)
+        --number;
+    else if (m_position->GetSelection() == 1 && number < LONG_MAX)
+        ++number;
+    m_numberText->Clear();
+    m_numberText->SetValue(CFormat("%ld", number));
+}
+
+void TLayerDialog::OnOK(wxCommandEvent&)
+{
+    const wxString number = m_numberText->GetValue();
+    const wxString thickness = m_thicknessText->GetValue();
+    const wxString material = m_materialText->GetValue();
+    const wxString lambda = m_lambdaText->GetValue();
+    const wxString muMin = m_muMinText->GetValue();
+    const wxString muMax = m_muMaxText->GetValue();
+
+    // The field is read-only and holds a number we wrote; the clamp only
+    // keeps the conversion defined.
+    const long position =
+        std::clamp(ParseLongPrefix(number), static_cast<long>(INT_MIN) + 1,
+                   static_cast<long>(INT_MAX));
+    const int index = static_cast<int>(position - 1);
+
+    double t = 0.0, l = 0.0, mn = 0.0, mx = 0.0;
+    const bool valid = ParseDecimal(thickness, &t) && ParseDecimal(lambda, &l) &&
+                       ParseDecimal(muMin, &mn) && ParseDecimal(muMax, &mx);
+    if (!valid) {
+        ShowInputError(this);
+        return;
+    }
+
+    // The component file is Windows-1252: a name it cannot hold would be
+    // lost on saving.
+    std::string bytes;
+    wxString bad;
+    if (!ToCp1252(material, &bytes, &bad)) {
+        wxMessageBox(wxString::FromUTF8("Der Materialname enthält das Zeichen \"") + bad +
+                         wxString::FromUTF8("\", das die Bauteildatei (Windows-1252) nicht "
+                                            "speichern kann."),
+                     GetTitle(), wxOK | wxICON_EXCLAMATION, this);
+        return;
+    }
+
+    if (m_layersDialog) {
+        m_layersDialog->GetList()->OnItemDeselected();
+        if (m_isChange)
+            m_layersDialog->ReplaceLayer(index, t, material, l, mn, mx);
+        else
+            m_layersDialog->InsertLayer(index, t, material, l, mn, mx);
+    }
+    m_modality.MakeModal(this, false);
+    Close(true);
+}
+
+void TLayerDialog::OnCancel(wxCommandEvent&)
+{
+    if (m_layersDialog)
+        m_layersDialog->EnableButtons(true);
+    Close(true);
+}
+
+void TLayerDialog::OnClose(wxCloseEvent&)
+{
+    if (m_materialDialog)
+        m_materialDialog->Close(true);
+    m_modality.MakeModal(this, false);
+    if (m_layersDialog) {
+        m_layersDialog->EnableButtons(true);
+        m_layersDialog->LayerDialogClosed(this);
+        m_layersDialog = nullptr;
+    }
+    Destroy();
+}
+
+void TLayerDialog::OnDatabase(wxCommandEvent&)
+{
+    // The browser and this dialog are used side by side.
+    m_modality.MakeModal(this, false);
+    wxMessageBox("Error opening datasource", "Database", wxOK | wxICON_EXCLAMATION, this);
+}

@@ -1,0 +1,78 @@
+#include "dialogs/layerlistctrl.h"
+
+#include "dialogs/layersdialog.h"
+#include "model/layer.h"
+#include "model/numtext.h"
+
+wxBEGIN_EVENT_TABLE(TLayerListCtrl, wxListCtrl)
+    EVT_LIST_ITEM_SELECTED(wxID_ANY, TLayerListCtrl::OnItemSelected)
+    EVT_LIST_ITEM_DESELECTED(wxID_ANY, TLayerListCtrl::OnItemDeselected)
+wxEND_EVENT_TABLE()
+
+TLayerListCtrl::TLayerListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style)
+    : wxListCtrl(parent, id, pos, size, style, wxDefaultValidator, "wxListCtrl")
+{
+}
+
+long TLayerListCtrl::GetSelection() const
+{
+    return m_selection ? *m_selection + 1 : 0;
+}
+
+void TLayerListCtrl::SelectRow(long n)
+{
+    if (n > 0) {
+        if (n - 1 < GetItemCount())
+            SetItemState(n - 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        if (TLayersDialog* dialog = GetDialog())
+            dialog->EnableButtons(true);
+    } else if (m_selection && *m_selection < GetItemCount()) {
+        SetItemState(*m_selection, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+}
+
+void TLayerListCtrl::FillRows(const TLayerList& layers)
+{
+    for (int k = 0; k < layers.GetCount(); ++k) {
+        const TLayer* l = layers.GetAt(k);
+        AddRow(GetItemCount(), CFormat("%d", k + 1), CFormat("%g", l->GetThickness()),
+               l->GetMaterial(), CFormat("%g", l->GetLambda()), CFormat("%g", l->GetMuMin()),
+               CFormat("%g", l->GetMuMax()));
+    }
+}
+
+void TLayerListCtrl::AddRow(long row, const wxString& t0, const wxString& t1,
+                            const wxString& t2, const wxString& t3, const wxString& t4,
+                            const wxString& t5)
+{
+    InsertItem(row, t0);
+    const wxString texts[] = {t0, t1, t2, t3, t4, t5};
+    for (int c = 0; c < 6; ++c)
+        SetItem(row, c, texts[c]);
+}
+
+void TLayerListCtrl::OnItemSelected(wxListEvent& event)
+{
+    if (event.GetIndex() >= 0)
+        m_selection = event.GetIndex();
+    if (TLayersDialog* dialog = GetDialog())
+        dialog->EnableButtons(true);
+}
+
+void TLayerListCtrl::OnItemDeselected(wxListEvent&)
+{
+    OnItemDeselected();
+}
+
+void TLayerListCtrl::OnItemDeselected()
+{
+    m_selection.reset();
+    if (TLayersDialog* dialog = GetDialog())
+        dialog->EnableButtons(false);
+}
+
+TLayersDialog* TLayerListCtrl::GetDialog() const
+{
+    return dynamic_cast<TLayersDialog*>(wxGetTopLevelParent(const_cast<TLayerListCtrl*>(this)));
+}

@@ -1,0 +1,42 @@
+#ifndef TKV_DIALOGS_LAYERLISTCTRL_H
+#define TKV_DIALOGS_LAYERLISTCTRL_H
+
+#include <wx/listctrl.h>
+
+#include <optional>
+
+class TLayerList;
+class TLayersDialog;
+
+// The layers dialog's table. Remembers the row of the last item-selected
+// event; only the item events change that memory, refilling the rows does
+// not.
+class TLayerListCtrl : public wxListCtrl
+{
+public:
+    TLayerListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                   long style);
+
+    // 1-based row number of the remembered row, 0 when none.
+    long GetSelection() const;
+    // Highlights row n (1-based); n <= 0 highlights the remembered row again.
+    void SelectRow(long n);
+    void FillRows(const TLayerList& layers);
+    void AddRow(long row, const wxString& t0, const wxString& t1, const wxString& t2,
+                const wxString& t3, const wxString& t4, const wxString& t5);
+
+    // Forgets the remembered row and disables the dialog's buttons.
+    void OnItemDeselected();
+
+private:
+    void OnItemSelected(wxListEvent& event);
+    void OnItemDeselected(wxListEvent& event);
+    TLayersDialog* GetDialog() const;
+
+    std::optional<long> m_selection;
+
+    wxDECLARE_EVENT_TABLE();
+    wxDECLARE_NO_COPY_CLASS(TLayerListCtrl);
+};
+
+#endif

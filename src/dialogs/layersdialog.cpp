@@ -1,0 +1,336 @@
+#include "dialogs/layersdialog.h"
+
+#include "dialogs/dialogcommon.h"
+#include "dialogs/layerlistctrl.h"
+#include "document/document.h"
+#include "model/component.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/layout.h>
+#include <wx/panel.h>
+
+#include <algorithm>
+
+wxBEGIN_EVENT_TABLE(TLayersDialog, wxDialog)
+    EVT_CLOSE(TLayersDialog::OnClose)
+    EVT_BUTTON(TLayersDialog::ID_ADD, TLayersDialog::OnAdd)
+    EVT_BUTTON(TLayersDialog::ID_REMOVE, TLayersDialog::OnRemove)
+    EVT_BUTTON(TLayersDialog::ID_CHANGE, TLayersDialog::OnChange)
+    EVT_LIST_ITEM_ACTIVATED(TLayersDialog::ID_LIST, TLayersDialog::OnItemActivated)
+    EVT_BUTTON(TLayersDialog::ID_MOVE_UP, TLayersDialog::OnMoveUp)
+    EVT_BUTTON(TLayersDialog::ID_MOVE_DOWN, TLayersDialog::OnMoveDown)
+    EVT_BUTTON(TLayersDialog::ID_OK, TLayersDialog::OnOK)
+    EVT_BUTTON(TLayersDialog::ID_CANCEL, TLayersDialog::OnCancel)
+wxEND_EVENT_TABLE()
+
+namespace {
+
+// A button at the panel's right edge, 20 % of its width, 5 % of its height.
+wxButton* RightButton(wxPanel* panel, int id, const char* label)
+{
+    auto* button = new wxButton(panel, id, wxString::FromUTF8(label));
+    auto* c = new wxLayoutConstraints;
+    c->right.SameAs(panel, wxRight, 5);
+    c->width.PercentOf(panel, wxWidth, 20);
+    c->height.PercentOf(panel, wxHeight, 5);
+    button->SetConstraints(c);
+    return button;
+}
+
+} // namespace
+
+TLayersDialog::TLayersDialog(wxWindow* parent, const wxString& title, const wxPoint& pos,
+                             const wxSize& size)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle)
+{
+    SetAppIcon(this, parent);
+    SetAutoLayout(true);
+    // Escape is one of our accelerators, not the dialog's implicit cancel.
+    SetEscapeId(wxID_NONE);
+    m_modality.MakeModal(this, true);
+
+    wxAcceleratorEntry entries[7];
+    entries[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
+    entries[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
+    entries[2].Set(wxACCEL_NORMAL, WXK_DELETE, ID_REMOVE);
+    entries[3].Set(wxACCEL_NORMAL, WXK_INSERT, ID_ADD);
+    entries[4].Set(wxACCEL_ALT, 'U', ID_MOVE_UP);
+    entries[5].Set(wxACCEL_ALT, 'D', ID_MOVE_DOWN);
+    entries[6].Set(wxACCEL_ALT, 'C', ID_CHANGE);
+    SetAcceleratorTable(wxAcceleratorTable(7, entries));
+
+    CreateControls();
+
+    // Copies from the start, so that no edit can reach the component before
+    // "OK".
+    if (const TComponent* component = GetCurrentComponent()) {
+        const TLayerList& layers = *component->GetLayers();
+        for (int i = 0; i < layers.GetCount(); ++i) {
+            const TLayer* l = layers.GetAt(i);
+            m_workLayers.Insert(i, Adopt(l ? std::make_unique<TLayer>(*l)
+                                           : std::make_unique<TLayer>(0.0, 0.0, wxString(),
+                                                                      0.0, 0.0)));
+        }
+    }
+    m_list->FillRows(m_workLayers);
+    Layout();
+}
+
+TLayersDialog::~TLayersDialog()
+{
+    // Destroyed without a close (its parent went first): the layer dialog
+    // outlives us for a moment and must not call back.
+    if (m_layerDialog)
+        m_layerDialog->DetachLayersDialog();
+    m_modality.MakeModal(this, false);
+}
+
+void TLayersDialog::CreateControls()
+{
+    m_panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                          wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* c = new wxLayoutConstraints;
+    c->left.SameAs(this, wxLeft);
+    c->top.SameAs(this, wxTop);
+    c->width.SameAs(this, wxWidth);
+    c->height.SameAs(this, wxHeight);
+    m_panel->SetConstraints(c);
+    m_panel->SetAutoLayout(true);
+
+    m_list = new TLayerListCtrl(m_panel, ID_LIST, wxPoint(0, 0), wxSize(10, 10),
+                                wxLC_REPORT | wxLC_SINGLE_SEL);
+    c = new wxLayoutConstraints;
+    c->left.SameAs(m_panel, wxLeft, 5);
+    c->top.SameAs(m_panel, wxTop, 5);
+    c->width.PercentOf(m_panel, wxWidth, 70);
+    c->height.PercentOf(m_panel, wxHeight, 50);
+    m_list->SetConstraints(c);
+    m_list->InsertColumn(0, "Schicht-Nr.", wxLIST_FORMAT_LEFT, 50);
+    m_list->InsertColumn(1, "Dicke", wxLIST_FORMAT_LEFT, 50);
+    m_list->InsertColumn(2, "Material", wxLIST_FORMAT_LEFT, 150);
+    m_list->InsertColumn(3, "Lambda", wxLIST_FORMAT_LEFT, 50);
+    m_list->InsertColumn(4, "umin", wxLIST_FORMAT_LEFT, 50);
+    m_list->InsertColumn(5, "umax", wxLIST_FORMAT_LEFT, 50);
+
+    m_addButton = RightButton(m_panel, ID_ADD, "Hinzufügen");
+    m_addButton->GetConstraints()->top.SameAs(m_panel, wxTop, 5);
+    m_removeButton = RightButton(m_panel, ID_REMOVE, "Entfernen");
+    m_removeButton->GetConstraints()->top.Below(m_addButton, 5);
+    m_changeButton = RightButton(m_panel, ID_CHANGE, "Ändern");
+    m_changeButton->GetConstraints()->top.Below(m_removeButton, 5);
+    m_upButton = RightButton(m_panel, ID_MOVE_UP, "Nach Oben");
+    m_upButton->GetConstraints()->top.Below(m_changeButton, 5);
+    m_downButton = RightButton(m_panel, ID_MOVE_DOWN, "Nach Unten");
+    m_downButton->GetConstraints()->top.Below(m_upButton, 5);
+    m_cancelButton = RightButton(m_panel, ID_CANCEL, "Abbrechen");
+    m_cancelButton->GetConstraints()->bottom.SameAs(m_panel, wxBottom, 5);
+    m_okButton = RightButton(m_panel, ID_OK, "OK");
+    m_okButton->GetConstraints()->bottom.Above(m_cancelButton, 5);
+
+    m_removeButton->Disable();
+    m_changeButton->Disable();
+    m_upButton->Disable();
+    m_downButton->Disable();
+}
+
+TLayer* TLayersDialog::Adopt(std::unique_ptr<TLayer> layer)
+{
+    m_ownedLayers.push_back(std::move(layer));
+    return m_ownedLayers.back().get();
+}
+
+void TLayersDialog::Discard(TLayer* layer)
+{
+    auto it = std::find_if(m_ownedLayers.begin(), m_ownedLayers.end(),
+                           [layer](const std::unique_ptr<TLayer>& p) { return p.get() == layer; });
+    if (it != m_ownedLayers.end())
+        m_ownedLayers.erase(it);
+}
+
+void TLayersDialog::Refill()
+{
+    m_list->DeleteAllItems();
+    m_list->FillRows(m_workLayers);
+}
+
+bool TLayersDialog::HasSelectedLayer() const
+{
+    const long n = m_list->GetSelection();
+    return n > 0 && n <= m_workLayers.GetCount();
+}
+
+void TLayersDialog::InsertLayer(int index, double thickness, const wxString& material,
+                                double lambda, double muMin, double muMax)
+{
+    // "unterhalb" below a remembered row past the end would point beyond the
+    // list.
+    index = std::clamp(index, 0, m_workLayers.GetCount());
+    m_workLayers.Insert(index, Adopt(std::make_unique<TLayer>(thickness, lambda, material,
+                                                              muMin, muMax)));
+    Refill();
+    m_list->SelectRow(index + 1);
+}
+
+void TLayersDialog::ReplaceLayer(int index, double thickness, const wxString& material,
+                                 double lambda, double muMin, double muMax)
+{
+    if (index < 0 || index >= m_workLayers.GetCount())
+        return;
+    TLayer* old = m_workLayers.GetAt(index);
+    m_workLayers.SetAt(index, Adopt(std::make_unique<TLayer>(thickness, lambda, material,
+                                                             muMin, muMax)));
+    Discard(old);
+    Refill();
+    m_list->SelectRow(index + 1);
+}
+
+TLayer TLayersDialog::GetLayer(int index) const
+{
+    if (index >= 0 && index < m_workLayers.GetCount() && m_workLayers.GetAt(index))
+        return *m_workLayers.GetAt(index);
+    return TLayer(0.0, 0.0, wxString(), 0.0, 0.0);
+}
+
+void TLayersDialog::EnableButtons(bool on)
+{
+    if (!on) {
+        for (wxButton* b : {m_okButton, m_cancelButton, m_addButton, m_removeButton,
+                            m_changeButton, m_upButton, m_downButton})
+            b->Disable();
+        return;
+    }
+    m_okButton->Enable();
+    m_cancelButton->Enable();
+    m_addButton->Enable();
+    if (m_list->GetSelection() != 0) {
+        m_removeButton->Enable();
+        m_changeButton->Enable();
+        m_upButton->Enable();
+        m_downButton->Enable();
+    }
+}
+
+void TLayersDialog::LayerDialogClosed(TLayerDialog* dialog)
+{
+    if (m_layerDialog == dialog)
+        m_layerDialog = nullptr;
+}
+
+void TLayersDialog::OpenLayerDialog(int n, const wxString& title)
+{
+    m_modality.MakeModal(this, false);
+    EnableButtons(false);
+    m_layerDialog = new TLayerDialog(n, m_workLayers.GetCount(), this, title,
+                                     wxPoint(150, 150), wxSize(300, 400));
+    m_layerDialog->Show(true);
+}
+
+void TLayersDialog::OnAdd(wxCommandEvent&)
+{
+    // The row commands stay with the one open layer dialog; accelerators
+    // would otherwise open a second one over it.
+    if (m_layerDialog)
+        return;
+    long n = m_list->GetSelection();
+    if (n == 0)
+        n = m_workLayers.GetCount() + 1;
+    OpenLayerDialog(static_cast<int>(n), "Neue Schicht");
+}
+
+void TLayersDialog::OnChange(wxCommandEvent&)
+{
+    if (m_layerDialog || !HasSelectedLayer())
+        return;
+    OpenLayerDialog(-static_cast<int>(m_list->GetSelection()),
+                    wxString::FromUTF8("Ändere Schicht"));
+}
+
+void TLayersDialog::OnItemActivated(wxListEvent& event)
+{
+    OnChange(event);
+}
+
+void TLayersDialog::OnRemove(wxCommandEvent&)
+{
+    if (m_layerDialog || !HasSelectedLayer())
+        return;
+    // The remembered row stays: a second "Entfernen" takes the next layer.
+    const int i = static_cast<int>(m_list->GetSelection()) - 1;
+    TLayer* removed = m_workLayers.GetAt(i);
+    m_workLayers.Remove(i);
+    Discard(removed);
+    Refill();
+}
+
+void TLayersDialog::OnMoveUp(wxCommandEvent&)
+{
+    if (m_layerDialog)
+        return;
+    const long n = m_list->GetSelection();
+    if (n <= 1 || n > m_workLayers.GetCount()) {
+        m_upButton->Disable();
+        return;
+    }
+    const int i = static_cast<int>(n) - 1;
+    TLayer* above = m_workLayers.GetAt(i - 1);
+    m_workLayers.SetAt(i - 1, m_workLayers.GetAt(i));
+    m_workLayers.SetAt(i, above);
+    Refill();
+    m_downButton->Enable();
+    m_list->SelectRow(i);
+}
+
+void TLayersDialog::OnMoveDown(wxCommandEvent&)
+{
+    if (m_layerDialog)
+        return;
+    const long n = m_list->GetSelection();
+    if (n == 0 || n >= m_workLayers.GetCount()) {
+        m_downButton->Disable();
+        return;
+    }
+    const int i = static_cast<int>(n) - 1;
+    TLayer* below = m_workLayers.GetAt(i + 1);
+    m_workLayers.SetAt(i + 1, m_workLayers.GetAt(i));
+    m_workLayers.SetAt(i, below);
+    Refill();
+    m_upButton->Enable();
+    m_list->SelectRow(i + 2);
+}
+
+void TLayersDialog::OnOK(wxCommandEvent&)
+{
+    // A layer still being edited is dropped, as on its own "Abbrechen".
+    if (m_layerDialog)
+        m_layerDialog->Close(true);
+    if (TComponent* component = GetCurrentComponent()) {
+        TLayerList handed;
+        handed.Assign(m_workLayers);
+        // The component takes these layers over; the rest stay ours.
+        for (auto& owned : m_ownedLayers)
+            for (int i = 0; i < handed.GetCount(); ++i)
+                if (handed.GetAt(i) == owned.get()) {
+                    owned.release();
+                    break;
+                }
+        m_ownedLayers.erase(std::remove(m_ownedLayers.begin(), m_ownedLayers.end(), nullptr),
+                            m_ownedLayers.end());
+        m_workLayers = TLayerList();
+        component->SetLayers(handed);
+    }
+    Close(true);
+}
+
+void TLayersDialog::OnCancel(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void TLayersDialog::OnClose(wxCloseEvent&)
+{
+    if (m_layerDialog)
+        m_layerDialog->Close(true);
+    m_modality.MakeModal(this, false);
+    Destroy();
+}

@@ -1,0 +1,95 @@
+#ifndef TKV_DIALOGS_LAYERSDIALOG_H
+#define TKV_DIALOGS_LAYERSDIALOG_H
+
+#include "dialogs/layerdialog.h"
+#include "document/modal.h"
+#include "model/layer.h"
+
+#include <wx/dialog.h>
+#include <wx/weakref.h>
+
+#include <memory>
+#include <vector>
+
+class TLayerListCtrl;
+class wxButton;
+class wxListEvent;
+class wxPanel;
+
+// "Schichten des Bauteils": edits a working copy of the current component's
+// layers; only "OK" hands it to the component. Modeless, destroys itself on
+// close; the caller shows it.
+class TLayersDialog : public wxDialog
+{
+public:
+    enum
+    {
+        ID_ADD = 0,
+        ID_REMOVE = 1,
+        ID_CHANGE = 2,
+        ID_MOVE_UP = 3,
+        ID_MOVE_DOWN = 4,
+        ID_OK = 5,
+        ID_CANCEL = 6,
+        ID_LIST = 7
+    };
+
+    TLayersDialog(wxWindow* parent, const wxString& title, const wxPoint& pos,
+                  const wxSize& size);
+    ~TLayersDialog() override;
+
+    // Called back by the layer dialog. Indices are 0-based.
+    void InsertLayer(int index, double thickness, const wxString& material, double lambda,
+                     double muMin, double muMax);
+    void ReplaceLayer(int index, double thickness, const wxString& material, double lambda,
+                      double muMin, double muMax);
+    // The working layer at index, or a zero layer outside the list.
+    TLayer GetLayer(int index) const;
+    void EnableButtons(bool on);
+
+    TLayerListCtrl* GetList() const { return m_list; }
+    const TLayerList& GetWorkLayers() const { return m_workLayers; }
+    // The layer dialog opened last while it is open, else null.
+    TLayerDialog* GetLayerDialog() const { return m_layerDialog.get(); }
+    // The layer dialog reports that it is closing.
+    void LayerDialogClosed(TLayerDialog* dialog);
+
+private:
+    void OnClose(wxCloseEvent& event);
+    void OnAdd(wxCommandEvent& event);
+    void OnRemove(wxCommandEvent& event);
+    void OnChange(wxCommandEvent& event);
+    void OnItemActivated(wxListEvent& event);
+    void OnMoveUp(wxCommandEvent& event);
+    void OnMoveDown(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    void CreateControls();
+    void Refill();
+    bool HasSelectedLayer() const;
+    void OpenLayerDialog(int n, const wxString& title);
+    TLayer* Adopt(std::unique_ptr<TLayer> layer);
+    void Discard(TLayer* layer);
+
+    wxButton* m_addButton = nullptr;
+    wxButton* m_cancelButton = nullptr;
+    wxButton* m_changeButton = nullptr;
+    wxButton* m_upButton = nullptr;
+    wxButton* m_downButton = nullptr;
+    wxButton* m_okButton = nullptr;
+    TLayerListCtrl* m_list = nullptr;
+    wxButton* m_removeButton = nullptr;
+    wxPanel* m_panel = nullptr;
+    // Every layer of m_workLayers is one of m_ownedLayers until "OK" gives
+    // them to the component.
+    TLayerList m_workLayers;
+    std::vector<std::unique_ptr<TLayer>> m_ownedLayers;
+    wxWeakRef<TLayerDialog> m_layerDialog;
+    TModality m_modality;
+
+    wxDECLARE_EVENT_TABLE();
+    wxDECLARE_NO_COPY_CLASS(TLayersDialog);
+};
+
+#endif
