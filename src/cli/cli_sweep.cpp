@@ -1,9 +1,219 @@
 #include "cli/cli.h"
 
-#include <iostream>
+#include "model/component.h"
+#include "model/numtext.h"
+#include "view/simsweep.h"
 
-int RunSweep(const std::vector<std::string>&)
+#include <wx/init.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Far beyond any climate, and small enough that a step of 1 K or 1 % is
+// never lost in the double arithmetic: such a sweep would run for ever.
+constexpr long kMaxSweepValue = 1000000;
+
+std::string U8(const wxString& s)
 {
-    std::cerr << "tkv-calc: --sweep is not available yet\n";
-    return 2;
+    const wxScopedCharBuffer b = s.utf8_str();
+    return std::string(b.data(), b.length());
+}
+
+std::string Trim(const std::string& s)
+{
+    const size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// A plain decimal number: sign, digits, optionally a point and more digits.
+// The toolbar reads it as a whole number, so "2.5" counts as 2.
+bool IsPlainNumber(const std::string& s)
+{
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    const size_t digitsFrom = i;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+        ++i;
+    if (i == digitsFrom)
+        return false;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
+            ++i;
+    }
+    return i == s.size();
+}
+
+// Splits "a,b,c" into exactly count plain numbers.
+bool SplitNumbers(const std::string& text, size_t count, std::vector<std::string>* out)
+{
+    out->clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        const std::string item = Trim(text.substr(from, comma == std::string::npos
+                                                            ? std::string::npos
+                                                            : comma - from));
+        if (!IsPlainNumber(item))
+            return false;
+        out->push_back(item);
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return out->size() == count;
+}
+
+struct SweepOptions
+{
+    std::string file;
+    TSimParams params;
+};
+
+// Reads "--name VALUE" or "--name=VALUE"; false on a malformed command line.
+bool ParseOptions(const std::vector<std::string>& args, SweepOptions* opt)
+{
+    bool haveFile = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool hasValue = false;
+        const size_t eq = name.find('=');
+        if (name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            hasValue = true;
+        }
+        if (name == "--start" || name == "--step" || name == "--limit") {
+            if (!hasValue) {
+                if (i + 1 >= args.size())
+                    return false;
+                value = args[++i];
+            }
+            std::vector<std::string> v;
+            if (name == "--step") {
+                if (!SplitNumbers(value, 2, &v))
+                    return false;
+                opt->params.stepT = v[0];
+                opt->params.stepF = v[1];
+                continue;
+            }
+            if (!SplitNumbers(value, 4, &v))
+                return false;
+            TSimParams& p = opt->params;
+            wxString* fields[4] = {&p.startTi, &p.startTa, &p.startRFi, &p.startRFa};
+            if (name == "--limit") {
+                fields[0] = &p.limitTi;
+                fields[1] = &p.limitTa;
+                fields[2] = &p.limitRFi;
+                fields[3] = &p.limitRFa;
+            }
+            for (size_t k = 0; k < 4; ++k)
+                *fields[k] = wxString::FromUTF8(v[k].c_str());
+            continue;
+        }
+        if (hasValue || (name.size() > 1 && name[0] == '-') || haveFile)
+            return false;
+        opt->file = name;
+        haveFile = true;
+    }
+    return haveFile;
+}
+
+struct WholeParams
+{
+    long startTi, startTa, startRFi, startRFa, stepT, stepF;
+    long limitTi, limitTa, limitRFi, limitRFa;
+};
+
+WholeParams ReadWhole(const TSimParams& p)
+{
+    return {ParseLongPrefix(p.startTi),  ParseLongPrefix(p.startTa),
+            ParseLongPrefix(p.startRFi), ParseLongPrefix(p.startRFa),
+            ParseLongPrefix(p.stepT),    ParseLongPrefix(p.stepF),
+            ParseLongPrefix(p.limitTi),  ParseLongPrefix(p.limitTa),
+            ParseLongPrefix(p.limitRFi), ParseLongPrefix(p.limitRFa)};
+}
+
+std::string StepLine(const std::string& label, bool reported, const wxString& log)
+{
+    return label + (reported ? " * " : "   ") + U8(log) + "\n";
+}
+
+} // namespace
+
+int RunSweep(const std::vector<std::string>& args)
+{
+    SweepOptions opt;
+    if (!ParseOptions(args, &opt))
+        return PrintUsage(true);
+
+    const WholeParams w = ReadWhole(opt.params);
+    // The toolbar's run keeps going with such steps; here it would never end.
+    if (w.stepT <= 0 || w.stepF <= 0) {
+        std::cerr << CFormatStd("tkv-calc: --step: die Schrittweiten müssen größer als 0 "
+                                "sein (dT = %ld, dF = %ld)\n",
+                                w.stepT, w.stepF);
+        return 2;
+    }
+    for (long v : {w.startTi, w.startTa, w.startRFi, w.startRFa, w.stepT, w.stepF, w.limitTi,
+                   w.limitTa, w.limitRFi, w.limitRFa}) {
+        if (v < -kMaxSweepValue || v > kMaxSweepValue) {
+            std::cerr << CFormatStd("tkv-calc: --start, --step, --limit: nur Werte von %ld "
+                                    "bis %ld\n",
+                                    -kMaxSweepValue, kMaxSweepValue);
+            return 2;
+        }
+    }
+
+    wxInitializer init;
+    if (!init.IsOk())
+        return 1;
+
+    std::string error;
+    std::unique_ptr<TComponent> c = LoadComponent(opt.file, &error);
+    if (!c) {
+        std::cerr << "tkv-calc: " << opt.file << ": " << error << "\n";
+        return 1;
+    }
+
+    std::cout << "Datei: " << opt.file << "\n";
+    std::cout << CFormatStd("Simulation: Start Ti=%ld °C, Ta=%ld °C, rFi=%ld %%, rFa=%ld %%; "
+                            "Schritt dT=%ld K, dF=%ld %%; "
+                            "Grenzwerte Ti=%ld °C, Ta=%ld °C, rFi=%ld %%, rFa=%ld %%\n",
+                            w.startTi, w.startTa, w.startRFi, w.startRFa, w.stepT, w.stepF,
+                            w.limitTi, w.limitTa, w.limitRFi, w.limitRFa);
+
+    // As the frame's timer drives it, except that a condensation report does
+    // not wait for the user.
+    TSimSweep sweep;
+    wxString log;
+    bool reported = false;
+    sweep.Step(TSimSweep::ModeStart, *c, opt.params, false, &log, &reported);
+    long steps = 0, reports = 0;
+    for (;;) {
+        log.clear();
+        if (!sweep.Step(TSimSweep::ModeStep, *c, opt.params, false, &log, &reported))
+            break;
+        ++steps;
+        reports += reported;
+        std::cout << StepLine(CFormatStd("%5ld", steps), reported, log);
+    }
+    log.clear();
+    sweep.Step(TSimSweep::ModeFinish, *c, opt.params, false, &log, &reported);
+    if (!log.empty()) {
+        reports += reported;
+        std::cout << StepLine(" Ende", reported, log);
+    } else if (steps == 0) {
+        std::cout << "Keine Simulation: das Bauteil hat keine Umgebungsbedingungen oder "
+                     "keine Schichten.\n";
+    }
+    std::cout << CFormatStd("Schritte: %ld, Tauwasser gemeldet: %ld\n", steps, reports);
+    return 0;
 }
