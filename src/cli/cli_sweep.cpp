@@ -155,7 +155,7 @@ int RunSweep(const std::vector<std::string>& args)
         return PrintUsage(true);
 
     const WholeParams w = ReadWhole(opt.params);
-    // The toolbar's run keeps going with such steps; here it would never end.
+    // With such steps the toolbar's run never ends; here they are refused.
     if (w.stepT <= 0 || w.stepF <= 0) {
         std::cerr << CFormatStd("tkv-calc: --step: die Schrittweiten müssen größer als 0 "
                                 "sein (dT = %ld, dF = %ld)\n",
