@@ -1,9 +1,256 @@
 #include "cli/cli.h"
 
+#include "model/component.h"
+#include "view/pagecanvas.h"
+#include "view/pagepainter.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcsvg.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 
-int RunRender(const std::vector<std::string>&)
+namespace {
+
+// Screens larger than this give images that no viewer wants; pages taller
+// than the image limit (thousands of layers) are cut.
+constexpr int kMaxScreen = 8192;
+constexpr int kMaxImage = 16384;
+
+bool ParseScreen(const std::string& text, wxSize* screen)
 {
-    std::cerr << "tkv-calc: --render is not available yet\n";
-    return 2;
+    const size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 5 ||
+        text.size() - x - 1 > 5)
+        return false;
+    int w = 0, h = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == x)
+            continue;
+        const char ch = text[i];
+        if (ch < '0' || ch > '9')
+            return false;
+        int& v = i < x ? w : h;
+        v = v * 10 + (ch - '0');
+    }
+    if (w < 1 || h < 1 || w > kMaxScreen || h > kMaxScreen)
+        return false;
+    *screen = wxSize(w, h);
+    return true;
+}
+
+bool EndsWith(const std::string& s, const char* suffix)
+{
+    const size_t n = std::strlen(suffix);
+    if (s.size() < n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        const char a = s[s.size() - n + i];
+        const char lower = a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a;
+        if (lower != suffix[i])
+            return false;
+    }
+    return true;
+}
+
+bool WriteBytes(const std::string& path, const void* data, size_t size, std::string* error)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(data, 1, size, f) == size;
+    const int writeErr = errno;
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed) {
+        *error = std::strerror(written ? errno : writeErr);
+        return false;
+    }
+    return true;
+}
+
+// Starts GTK for the drawing and shuts it down again.
+class TGuiSession
+{
+public:
+    TGuiSession()
+    {
+        wxApp::SetInstance(new wxApp);
+        static char name[] = "tkv-calc";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        m_ok = wxEntryStart(argc, argv);
+        if (m_ok) {
+            // Errors are reported by the caller, never in a message box.
+            delete wxLog::SetActiveTarget(new wxLogStderr);
+            wxLog::EnableLogging(false);
+        }
+    }
+    ~TGuiSession()
+    {
+        if (m_ok)
+            wxEntryCleanup();
+    }
+    bool IsOk() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+// The part of the page an image shows: from the page origin, or from above
+// and left of it where texts stand outside, to the bottom-right of the page.
+wxRect ImageArea(const TPageGeometry& g, bool* cut)
+{
+    wxRect area(0, 0, 200, 100);
+    if (g.drawn) {
+        const wxRect bounds = PageBounds(g);
+        const int left = std::min(0, bounds.GetLeft());
+        const int top = std::min(0, bounds.GetTop());
+        area = wxRect(wxPoint(left, top), wxPoint(bounds.GetRight(), bounds.GetBottom()));
+    }
+    *cut = area.width > kMaxImage || area.height > kMaxImage;
+    area.width = std::min(area.width, kMaxImage);
+    area.height = std::min(area.height, kMaxImage);
+    return area;
+}
+
+bool RenderPng(const std::string& out, const TComponent& c, const wxSize& screen,
+               const wxRect& area, std::string* error)
+{
+    wxBitmap bitmap(area.width, area.height, 24);
+    if (!bitmap.IsOk()) {
+        *error = "Bild kann nicht angelegt werden";
+        return false;
+    }
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetDeviceOrigin(-area.x, -area.y);
+        DrawPage(dc, c, screen, nullptr);
+    }
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryOutputStream stream;
+    if (!bitmap.ConvertToImage().SaveFile(stream, wxBITMAP_TYPE_PNG)) {
+        *error = "PNG kann nicht erzeugt werden";
+        return false;
+    }
+    std::string bytes(stream.GetLength(), '\0');
+    stream.CopyTo(&bytes[0], bytes.size());
+    return WriteBytes(out, bytes.data(), bytes.size(), error);
+}
+
+bool RenderSvg(const std::string& out, const TComponent& c, const wxSize& screen,
+               const wxRect& area, std::string* error)
+{
+    // The SVG device writes when it is destroyed and says nothing of
+    // failures: make sure the file can be written first.
+    if (!WriteBytes(out, "", 0, error))
+        return false;
+    {
+        wxSVGFileDC dc(wxString::FromUTF8(out.c_str()), area.width, area.height);
+        if (!dc.IsOk()) {
+            *error = "SVG kann nicht angelegt werden";
+            return false;
+        }
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.SetDeviceOrigin(-area.x, -area.y);
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(*wxWHITE_BRUSH);
+        dc.DrawRectangle(area);
+        DrawPage(dc, c, screen, nullptr);
+    }
+    FILE* f = std::fopen(out.c_str(), "rb");
+    if (!f) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    const bool empty = std::fgetc(f) == EOF;
+    std::fclose(f);
+    if (empty) {
+        *error = "SVG wurde nicht geschrieben";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunRender(const std::vector<std::string>& args)
+{
+    std::vector<std::string> files;
+    wxSize screen(1280, 1024);
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--screen") {
+            if (i + 1 >= args.size() || !ParseScreen(args[i + 1], &screen)) {
+                std::cerr << "tkv-calc: --screen erwartet BREITExHOEHE, je 1 bis " << kMaxScreen
+                          << " (z. B. 1280x1024)\n";
+                return PrintUsage(true);
+            }
+            ++i;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return PrintUsage(true);
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.size() != 2)
+        return PrintUsage(true);
+    const std::string& out = files[0];
+    const std::string& in = files[1];
+    const bool svg = EndsWith(out, ".svg");
+    if (!svg && !EndsWith(out, ".png")) {
+        std::cerr << "tkv-calc: " << out << ": das Bild muss auf .png oder .svg enden\n";
+        return PrintUsage(true);
+    }
+
+    std::string error;
+    std::unique_ptr<TComponent> c = LoadComponent(in, &error);
+    if (!c) {
+        std::cerr << "tkv-calc: " << in << ": " << error << "\n";
+        return 1;
+    }
+
+    TGuiSession gui;
+    if (!gui.IsOk()) {
+        std::cerr << "tkv-calc: --render braucht eine X-Anzeige (DISPLAY), z. B. xvfb-run\n";
+        return 1;
+    }
+
+    // Lay out and measure once to learn the page's size.
+    TPageGeometry geometry;
+    {
+        wxBitmap scratch(1, 1, 24);
+        wxMemoryDC measure(scratch);
+        TRecordingPageCanvas canvas(&measure);
+        DrawPage(canvas, *c, screen, &geometry);
+    }
+    if (!geometry.drawn)
+        std::cerr << "tkv-calc: " << in
+                  << ": die Seite ist leer (keine Umgebungsbedingungen oder keine Schichten)\n";
+    bool cut = false;
+    const wxRect area = ImageArea(geometry, &cut);
+    if (cut)
+        std::cerr << "tkv-calc: die Seite ist größer als " << kMaxImage << " x " << kMaxImage
+                  << " Punkte und wird abgeschnitten\n";
+
+    const bool ok = svg ? RenderSvg(out, *c, screen, area, &error)
+                        : RenderPng(out, *c, screen, area, &error);
+    if (!ok) {
+        std::cerr << "tkv-calc: " << out << ": " << error << "\n";
+        return 1;
+    }
+    return 0;
 }
