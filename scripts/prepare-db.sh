@@ -1,4 +1,64 @@
 #!/usr/bin/env bash
-# Builds the material catalogue and registers the ODBC driver (filled in with
-# the material database).
+# Builds the material catalogue Database/Baustoffe.mdb (an SQLite file) from
+# the SQL text in Database/ and registers an ODBC driver under the name the
+# program asks for, "Microsoft Access driver (*.mdb)", served by the SQLite
+# ODBC driver. Safe to run again.
+#
+#   prepare-db.sh                  catalogue and driver
+#   prepare-db.sh --build OUT SQL  only builds OUT from the SQL file (tests)
 set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build() {
+    local out=$1 sql=$2
+    command -v sqlite3 >/dev/null || { echo "prepare-db.sh: sqlite3 is missing" >&2; exit 1; }
+    mkdir -p "$(dirname "$out")"
+    local tmp
+    tmp=$(mktemp "$out.XXXXXX")
+    rm -f "$tmp"
+    sqlite3 -bail "$tmp" ".read $sql"
+    mv -f "$tmp" "$out"
+}
+
+if [ "${1:-}" = "--build" ]; then
+    [ $# -eq 3 ] || { echo "usage: prepare-db.sh --build OUT SQL" >&2; exit 2; }
+    build "$2" "$3"
+    exit 0
+fi
+
+build Database/Baustoffe.mdb Database/baustoffe.sql
+echo "Database/Baustoffe.mdb: $(sqlite3 Database/Baustoffe.mdb 'SELECT COUNT(*) FROM Baustoffe') materials"
+
+driver_name="Microsoft Access driver (*.mdb)"
+library=""
+for candidate in /usr/lib/*/odbc/libsqlite3odbc.so /usr/lib/odbc/libsqlite3odbc.so; do
+    if [ -f "$candidate" ]; then library=$candidate; break; fi
+done
+if [ -z "$library" ]; then
+    echo "prepare-db.sh: the SQLite ODBC driver is missing (apt-get install libsqliteodbc)" >&2
+    exit 1
+fi
+
+# A driver that someone set up for this name (mdbtools for a real Access
+# file, say) stays as it is.
+current=$(odbcinst -q -d -n "$driver_name" 2>/dev/null | sed -n 's/^Driver=//p' || true)
+if [ -n "$current" ] && [ "$(basename "$current")" != "libsqlite3odbc.so" ]; then
+    echo "ODBC driver \"$driver_name\" is served by $current; left as it is."
+    exit 0
+fi
+if [ "$current" = "$library" ]; then
+    exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+ini=$(mktemp)
+trap 'rm -f "$ini"' EXIT
+cat >"$ini" <<INI
+[$driver_name]
+Description=SQLite ODBC driver serving the TKV-Dodivi material catalogue
+Driver=$library
+Setup=$library
+INI
+$SUDO odbcinst -i -d -f "$ini" >/dev/null
+echo "ODBC driver \"$driver_name\" registered ($library)."

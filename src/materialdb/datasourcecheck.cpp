@@ -1,0 +1,29 @@
+#include "materialdb/datasourcesetup.h"
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+bool TDataSourceSetup::CheckDataSource(wxWindow* parent, const wxString& folder)
+{
+    if (OpenDb())
+        return true;
+
+    const int answer = wxMessageBox(
+        wxString::FromUTF8("Die Datenbank ist noch nicht eingerichtet. \n\nBitte quittieren Sie den "
+                           "folgenden Dialog mit \"Ok\"\nDadurch wird die Baustoffdatenbank dem "
+                           "System bekannt gemacht\nund kann korrekt angesprochen werden!"),
+        "Datenbank Zugriff", wxOK | wxCANCEL | wxICON_EXCLAMATION, parent);
+    if (answer != wxOK)
+        return false;
+
+    const wxString dbPath = folder + wxFILE_SEP_PATH + m_dbFile;
+    CreateDataSource("Microsoft Access driver (*.mdb)", m_dsn, "Vediravedad Tabelle", true, dbPath,
+                     m_user, parent);
+    if (OpenDb())
+        return false;
+    wxMessageBox(wxString::FromUTF8("Sie müssen die Datenbank einrichten, damit Sie im "
+                                    "Schichteingabe-Dialog die entsprechenden Daten auswählen "
+                                    "können.\nAnsonsten müssen Sie alle Werte von Hand eingeben!"),
+                 "Datenbank Zugriff", wxOK | wxICON_EXCLAMATION, parent);
+    return false;
+}
