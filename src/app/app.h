@@ -17,6 +17,15 @@ public:
     TFrame* GetFrame() const { return m_frame; }
     wxDocManager* GetDocManager() const { return m_docManager; }
 
+    // The frame is going away; nothing may reach it through the app after.
+    void ForgetFrame(TFrame* frame);
+
+    // The help book's name without extension, beside the executable.
+    static wxString GetHelpBookPath();
+    // Where the material database is looked for: the working directory at
+    // start-up followed by "Database".
+    static wxString GetDatabaseFolder();
+
 private:
     TFrame* m_frame;
     wxDocManager* m_docManager;

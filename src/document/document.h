@@ -30,6 +30,7 @@ protected:
 
 private:
     TComponent* m_component;
+    wxString m_saveError; // why the last SaveObject failed, for the user
 
     wxDECLARE_DYNAMIC_CLASS(TDocument);
     wxDECLARE_NO_COPY_CLASS(TDocument);

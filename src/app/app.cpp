@@ -1,0 +1,81 @@
+#include "app/app.h"
+
+#include "app/frame.h"
+#include "app/startupcheck.h"
+#include "document/document.h"
+#include "view/view.h"
+
+#include <wx/dcscreen.h>
+#include <wx/docview.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
+#include <wx/stdpaths.h>
+#include <wx/uilocale.h>
+
+wxIMPLEMENT_APP_NO_MAIN(TApp);
+
+namespace {
+const char* const kTitlePrefix = "TKV-Dodivi 2003 - ";
+}
+
+TApp::TApp() : m_frame(nullptr), m_docManager(nullptr) {}
+
+bool TApp::OnInit()
+{
+    // File names with umlauts need the user's locale for their conversion;
+    // numbers are formatted and parsed in "C" explicitly everywhere.
+    wxUILocale::UseDefault();
+    SetAppDisplayName("TKV-Dodivi 2003");
+
+    // Single document: the manager keeps at most one open (SetMaxDocsOpen).
+    m_docManager = new wxDocManager(0, true);
+    new wxDocTemplate(m_docManager, "Temperaturverlauf", "*.tkv", "", "tkv", "TKV Doc",
+                      "TKV View", wxCLASSINFO(TDocument), wxCLASSINFO(TView),
+                      wxTEMPLATE_VISIBLE);
+    m_docManager->SetMaxDocsOpen(1);
+
+    const wxSize screen = wxScreenDC().GetSize();
+    const wxSize size(static_cast<int>(screen.GetWidth() * 0.8),
+                      static_cast<int>(screen.GetHeight() * 0.8));
+    m_frame = new TFrame(m_docManager, nullptr, wxID_ANY, "", wxPoint(10, 10), size,
+                         wxDEFAULT_FRAME_STYLE);
+
+    auto* help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, m_frame);
+    m_frame->SetHelpController(help);
+    m_frame->SetHelpLoaded(help->Initialize(GetHelpBookPath()));
+
+    SetTopWindow(m_frame);
+    m_frame->Show(true);
+
+    wxCommandEvent newEvent(wxEVT_MENU, wxID_NEW);
+    m_docManager->OnFileNew(newEvent);
+
+    m_frame->SetTitle(kTitlePrefix + m_frame->GetTitle());
+
+    CheckMaterialDatabase(m_frame, GetDatabaseFolder());
+    return true;
+}
+
+int TApp::OnExit()
+{
+    delete m_docManager;
+    m_docManager = nullptr;
+    return 0;
+}
+
+void TApp::ForgetFrame(TFrame* frame)
+{
+    if (m_frame == frame)
+        m_frame = nullptr;
+}
+
+wxString TApp::GetHelpBookPath()
+{
+    wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    return exe.GetPath() + wxFILE_SEP_PATH + "TKVHilfe1";
+}
+
+wxString TApp::GetDatabaseFolder()
+{
+    return wxFileName::GetCwd() + wxFILE_SEP_PATH + "Database";
+}

@@ -1,0 +1,282 @@
+#include "app/frame.h"
+
+#include "app/app.h"
+#include "app/canvas.h"
+#include "app/ids.h"
+#include "resources/resources.h"
+#include "view/view.h"
+
+#include <wx/html/helpctrl.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+
+namespace {
+
+const char* const kTitlePrefix = "TKV-Dodivi 2003 - ";
+
+struct TParamField
+{
+    const char* label;
+    const char* initial;
+    const char* help;
+};
+
+// Toolbar order. The help texts show as the fields' tooltips.
+const TParamField kParamFields[10] = {
+    {"   Simulationswerte : Ti = ", "30", "Startwert Innentemperatur"},
+    {"  Ta = ", "10", "Startwert Aussentemperatur"},
+    {"  rFi = ", "20", "Startwert rel. Feuchte Innen"},
+    {"  rFa = ", "30", "Startwert rel. Feuchte Aussen "},
+    {"  Step dT = ", "2", "Schritt Temperatur"},
+    {"  Step dF = ", "10", "Schritt rel. Feuchte"},
+    {"  Grenzwerte : Ti = ", "10", "Endwert Temperatur Innen"},
+    {"  Ta = ", "-25", "Endwert Temperatur Aussen"},
+    {"  rFi = ", "80", "Endwert Rel Feuchte Innen"},
+    {"  rFa = ", "90", "Endwert rel. Feuchte Aussen"},
+};
+
+wxString FieldText(const wxTextCtrl* field)
+{
+    return field ? field->GetValue() : wxString();
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(TFrame, wxDocParentFrame)
+    EVT_MENU(ID_OPEN, TFrame::OnOpen)
+    EVT_MENU(ID_LAYERS, TFrame::OnLayers)
+    EVT_MENU(ID_CLIMATE, TFrame::OnClimate)
+    EVT_MENU(ID_HELP, TFrame::OnHelp)
+    EVT_MENU(ID_ABOUT, TFrame::OnAbout)
+    EVT_MENU(ID_SIM_START, TFrame::OnStartSimulation)
+    EVT_MENU(ID_SIM_END, TFrame::OnEndSimulation)
+    EVT_MENU(wxID_EXIT, TFrame::OnExitCommand)
+    EVT_TOOL_ENTER(ID_TOOLBAR, TFrame::OnToolEnter)
+    EVT_TOOL(ID_TOOL_WATER, TFrame::OnWaterTool)
+    EVT_TOOL(ID_TOOL_SIMULATION, TFrame::OnSimulationTool)
+    EVT_TIMER(ID_SIM_TIMER, TFrame::OnSimTimer)
+wxEND_EVENT_TABLE()
+
+TFrame::TFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
+               const wxPoint& pos, const wxSize& size, long style)
+    : wxDocParentFrame(manager, parent, id, title, pos, size, style, "frame"),
+      m_docManager(manager)
+{
+    SetIcon(AppIcon());
+
+    m_timer = new wxTimer(this, ID_SIM_TIMER);
+    m_simBusy = false;
+    m_simState = 2;
+
+    BuildMenus();
+
+    m_statusBar = CreateStatusBar(2, wxST_SIZEGRIP, 0, "status_line");
+    const int widths[2] = {150, -5};
+    m_statusBar->SetStatusWidths(2, widths);
+
+    BuildToolBar();
+
+    m_canvas = CreateCanvas(nullptr, this);
+}
+
+TFrame::~TFrame()
+{
+    if (m_docManager && m_fileMenu)
+        m_docManager->FileHistoryRemoveMenu(m_fileMenu);
+    if (m_timer)
+        m_timer->Stop();
+    delete m_timer;
+    delete m_help;
+    if (auto* app = dynamic_cast<TApp*>(wxTheApp))
+        app->ForgetFrame(this);
+}
+
+void TFrame::BuildMenus()
+{
+    m_fileMenu = new wxMenu;
+    m_fileMenu->Append(wxID_NEW, wxString::FromUTF8("&Neu..."));
+    m_fileMenu->Append(ID_OPEN, wxString::FromUTF8("&Öffnen..."));
+    m_fileMenu->Append(wxID_SAVE, wxString::FromUTF8("&Speichern"));
+    m_fileMenu->Append(wxID_SAVEAS, wxString::FromUTF8("Speichern &unter..."));
+    m_fileMenu->AppendSeparator();
+    m_fileMenu->Append(wxID_PRINT, wxString::FromUTF8("&Drucken..."));
+    m_fileMenu->Append(wxID_PRINT_SETUP, wxString::FromUTF8("Drucker &einrichten..."));
+    m_fileMenu->Append(wxID_PREVIEW, wxString::FromUTF8("Druck &Vorschau..."));
+    m_fileMenu->AppendSeparator();
+    m_fileMenu->Append(wxID_EXIT, wxString::FromUTF8("&Beenden"));
+    m_docManager->FileHistoryUseMenu(m_fileMenu);
+
+    m_editMenu = new wxMenu;
+    m_editMenu->Append(ID_LAYERS, wxString::FromUTF8("&Schichten..."));
+    m_editMenu->Append(ID_CLIMATE, wxString::FromUTF8("&Umgebung..."));
+    m_editMenu->Append(ID_SIM_START, wxString::FromUTF8("St&art Simulation..."));
+    m_editMenu->Append(ID_SIM_END, wxString::FromUTF8("&Ende Simulation..."));
+
+    auto* helpMenu = new wxMenu;
+    helpMenu->Append(ID_HELP, wxString::FromUTF8("&Hilfe"));
+    helpMenu->Append(ID_ABOUT, wxString::FromUTF8("&Info"));
+
+    auto* menuBar = new wxMenuBar;
+    menuBar->Append(m_fileMenu, wxString::FromUTF8("&Datei"));
+    menuBar->Append(m_editMenu, wxString::FromUTF8("&Bearbeiten"));
+    menuBar->Append(helpMenu, wxString::FromUTF8("&Hilfe"));
+    SetMenuBar(menuBar);
+}
+
+void TFrame::BuildToolBar()
+{
+    m_toolBar = CreateToolBar(wxTB_HORIZONTAL, ID_TOOLBAR, "toolbar");
+
+    wxStaticText* labels[10];
+    wxTextCtrl* fields[10];
+    for (int i = 0; i < 10; ++i) {
+        labels[i] = new wxStaticText(m_toolBar, wxID_ANY,
+                                     wxString::FromUTF8(kParamFields[i].label),
+                                     wxDefaultPosition, wxDefaultSize, 0, "message");
+        fields[i] = new wxTextCtrl(m_toolBar, wxID_ANY, kParamFields[i].initial,
+                                   wxDefaultPosition, wxSize(30, -1), 0, wxDefaultValidator,
+                                   "text");
+        fields[i]->SetToolTip(wxString::FromUTF8(kParamFields[i].help));
+    }
+    m_simStartTi = fields[0];
+    m_simStartTa = fields[1];
+    m_simStartRFi = fields[2];
+    m_simStartRFa = fields[3];
+    m_simStepT = fields[4];
+    m_simStepF = fields[5];
+    m_simLimitTi = fields[6];
+    m_simLimitTa = fields[7];
+    m_simLimitRFi = fields[8];
+    m_simLimitRFa = fields[9];
+
+    m_toolBar->AddCheckTool(
+        ID_TOOL_SIMULATION, "Simulation", SimulationBitmap(), wxNullBitmap,
+        wxString::FromUTF8("Startet/beendet die Simulation über Temp. bzw. Feuchte Bereiche"));
+    m_toolBar->AddCheckTool(
+        ID_TOOL_WATER, "Wasser", WaterBitmap(), wxNullBitmap,
+        wxString::FromUTF8("Wasserausfall festgestellt! Zum Fortsetzen der Simulation drücken."));
+    m_toolBar->EnableTool(ID_TOOL_SIMULATION, false);
+    m_toolBar->EnableTool(ID_TOOL_WATER, false);
+
+    for (int i = 0; i < 10; ++i) {
+        m_toolBar->AddControl(labels[i]);
+        m_toolBar->AddControl(fields[i]);
+    }
+    m_toolBar->Realize();
+}
+
+TCanvas* TFrame::CreateCanvas(wxView* view, wxFrame* parent)
+{
+    const wxSize client = parent->GetClientSize();
+    auto* canvas = new TCanvas(view, parent, wxPoint(0, 0),
+                               wxSize(client.GetWidth(),
+                                      static_cast<int>(client.GetHeight() * 1.5)),
+                               0);
+    canvas->SetScrollbars(20, 20, 50, 50, 0, 0);
+    canvas->SetBackgroundColour(*wxWHITE);
+    canvas->ClearBackground();
+    return canvas;
+}
+
+void TFrame::SetHelpController(wxHtmlHelpController* help)
+{
+    if (help != m_help)
+        delete m_help;
+    m_help = help;
+}
+
+wxString TFrame::GetSimStartTi() const { return FieldText(m_simStartTi); }
+wxString TFrame::GetSimStartTa() const { return FieldText(m_simStartTa); }
+wxString TFrame::GetSimStartRFi() const { return FieldText(m_simStartRFi); }
+wxString TFrame::GetSimStartRFa() const { return FieldText(m_simStartRFa); }
+wxString TFrame::GetSimStepT() const { return FieldText(m_simStepT); }
+wxString TFrame::GetSimStepF() const { return FieldText(m_simStepF); }
+wxString TFrame::GetSimLimitTi() const { return FieldText(m_simLimitTi); }
+wxString TFrame::GetSimLimitTa() const { return FieldText(m_simLimitTa); }
+wxString TFrame::GetSimLimitRFi() const { return FieldText(m_simLimitRFi); }
+wxString TFrame::GetSimLimitRFa() const { return FieldText(m_simLimitRFa); }
+
+void TFrame::OnOpen(wxCommandEvent& event)
+{
+    m_docManager->OnFileOpen(event);
+
+    if (m_docManager->GetCurrentDocument()) {
+        SetTitle(kTitlePrefix + GetTitle());
+        m_editMenu->Enable(ID_SIM_START, true);
+        m_editMenu->Enable(ID_SIM_END, true);
+        m_toolBar->EnableTool(ID_TOOL_SIMULATION, true);
+    } else {
+        SetTitle(wxString::FromUTF8("TKV-Dodivi 2003 - kein Dokument geöffnet"));
+        m_editMenu->Enable(ID_CLIMATE, false);
+        m_editMenu->Enable(ID_LAYERS, false);
+        m_editMenu->Enable(ID_SIM_START, false);
+        m_editMenu->Enable(ID_SIM_END, false);
+        m_toolBar->EnableTool(ID_TOOL_SIMULATION, false);
+        m_canvas->SetHoverView(nullptr);
+    }
+}
+
+void TFrame::OnLayers(wxCommandEvent&)
+{
+}
+
+void TFrame::OnClimate(wxCommandEvent&)
+{
+}
+
+void TFrame::OnHelp(wxCommandEvent&)
+{
+    if (m_help && !m_helpLoaded)
+        m_helpLoaded = m_help->Initialize(TApp::GetHelpBookPath());
+    if (!m_help || !m_helpLoaded || !m_help->DisplayContents()) {
+        wxMessageBox(wxString::FromUTF8("Die Hilfe \"TKVHilfe1\" wurde nicht gefunden.\n"
+                                        "Sie gehört in den Ordner des Programms."),
+                     "Hilfe", wxOK | wxICON_EXCLAMATION, this);
+    }
+}
+
+void TFrame::OnAbout(wxCommandEvent&)
+{
+    wxMessageBox(wxString::FromUTF8("TKV-Dodivi 2003 V1.0\n"
+                                    "\n"
+                                    "Dieses Programm führt eine wärme- und feuchtetechnische\n"
+                                    "Betrachtung mehrschichtiger Bauteile nach DIN 4108 T3/T4 durch\n"
+                                    "Hierzu wurde das grafische Berechnungsverfahren nach Dodivi\n"
+                                    "implementiert, wobei einerseits die Grafik eine entsprechende\n"
+                                    "Übersicht präsentiert aber auch alle relevanten Werte per\n"
+                                    "Kurvendiskussion diskret zur Verfügung stehen.\n"
+                                    "\n"
+                                    "Entwickelt vom TKV-Dodivi-Team.\n"
+                                    "Fragen und Hinweise an: tkv-dodivi@example.org"),
+                 wxString::FromUTF8("Über TKV 2003"), wxOK | wxICON_INFORMATION, this);
+}
+
+void TFrame::OnExitCommand(wxCommandEvent&)
+{
+    // A cancelled save question keeps the program running: nothing is lost.
+    if (!m_docManager->CloseDocuments(false))
+        return;
+    Destroy();
+}
+
+void TFrame::OnToolEnter(wxCommandEvent& event)
+{
+    const int id = event.GetSelection();
+    if (id < 0) {
+        SetStatusText("", 0);
+        return;
+    }
+    wxString text;
+    if (id == ID_TOOL_WATER)
+        text = wxString::FromUTF8("Beim Auftritt eines Wasserausfalles stoppt die Simulation "
+                                  "und wird erst nach Drücken dieses Buttons fortgesetzt.");
+    else if (id == ID_TOOL_SIMULATION)
+        text = wxString::FromUTF8("Startet bei einem geladenen Dokument eine Simulation, die "
+                                  "im Range der Simulationswerte (rechts) durchgeführt wird");
+    SetStatusText(text, 1);
+}
