@@ -211,11 +211,13 @@ void TComponent::CalcThermal()
         m_boundaryTemps[static_cast<size_t>(j)] = m_insideTemp - (rc + m_rsi) * m_uValue * dT;
     }
 
-    // Power-law dew point (exponent 1/8.02, offset 109.8 degrees), applied at
-    // the inner surface temperature with the inside humidity.
+    // Dew point of the inside air: power law (exponent 1/8.02, offset 109.8
+    // degrees) at the inside air temperature and humidity. It is compared
+    // with the inner surface temperature; taken at the surface temperature
+    // itself it would always lie below it and never warn.
     const double theta0 = m_boundaryTemps[0];
     if (theta0 != 0.0)
-        m_dewPoint = std::pow(m_insideHumidity / 100.0, 0.12468827930174564) * (109.8 + theta0) - 109.8;
+        m_dewPoint = std::pow(m_insideHumidity / 100.0, 0.12468827930174564) * (109.8 + m_insideTemp) - 109.8;
 }
 
 void TComponent::CalcGlaser()

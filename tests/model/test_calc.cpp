@@ -60,9 +60,17 @@ TEST(CalcThermal, SpecialClimates)
         EXPECT_DOUBLE_EQ(same->GetBoundaryTemps()[i], 20.0);
     EXPECT_TRUE(Near(same->GetUValue(), 1.0 / (0.24 / 0.56 + 0.1 / 0.04 + 0.17)));
 
-    // rFi = 100: the dew point is the inner surface temperature.
+    // rFi = 100: the dew point is the inside air temperature.
     auto wet = Make({{0.24, 0.56, 10}}, "-10", "20", "80", "100");
-    EXPECT_NEAR(wet->GetDewPoint(), wet->GetBoundaryTemps()[0], 1e-12);
+    EXPECT_NEAR(wet->GetDewPoint(), 20.0, 1e-12);
+
+    // 20 degrees, 50 %: 9.26 degrees. A surface at 13.48 degrees stays dry,
+    // a badly insulated one at 9.0 degrees is below the dew point.
+    auto air = Make({{0.24, 0.56, 10}}, "-10", "20", "80", "50");
+    EXPECT_NEAR(air->GetDewPoint(), 9.26, 0.01);
+    EXPECT_LT(air->GetDewPoint(), air->GetBoundaryTemps()[0]);
+    auto cold = Make({{0.02, 1.0, 10}}, "-10", "20", "80", "50");
+    EXPECT_GT(cold->GetDewPoint(), cold->GetBoundaryTemps()[0]);
 
     // rFi = 0: -109.8.
     auto dry = Make({{0.24, 0.56, 10}}, "-10", "20", "80", "0");
