@@ -89,7 +89,8 @@ void TClimateDialog::CreateControls()
     m_okButton = new wxButton(m_panel, ID_OK, "OK");
     c = new wxLayoutConstraints;
     c->right.SameAs(m_panel, wxRight, 5);
-    c->bottom.Above(m_cancelButton, 5);
+    // Above() would add the margin on a bottom edge.
+    c->bottom.SameAs(m_cancelButton, wxTop, 5);
     c->width.PercentOf(m_panel, wxWidth, 20);
     c->height.PercentOf(m_panel, wxHeight, 10);
     m_okButton->SetConstraints(c);

@@ -155,7 +155,8 @@ void TLayerDialog::CreateControls()
     m_position->SetSelection(0);
     c = new wxLayoutConstraints;
     c->left.SameAs(ok, wxLeft, 75);
-    c->bottom.Above(ok, 10);
+    // Above() would add the margin on a bottom edge.
+    c->bottom.SameAs(ok, wxTop, 10);
     c->width.PercentOf(panel, wxWidth, 50);
     c->height.PercentOf(panel, wxWidth, 14);
     m_position->SetConstraints(c);

@@ -126,7 +126,8 @@ void TLayersDialog::CreateControls()
     m_cancelButton = RightButton(m_panel, ID_CANCEL, "Abbrechen");
     m_cancelButton->GetConstraints()->bottom.SameAs(m_panel, wxBottom, 5);
     m_okButton = RightButton(m_panel, ID_OK, "OK");
-    m_okButton->GetConstraints()->bottom.Above(m_cancelButton, 5);
+    // Above() would add the margin on a bottom edge.
+    m_okButton->GetConstraints()->bottom.SameAs(m_cancelButton, wxTop, 5);
 
     m_removeButton->Disable();
     m_changeButton->Disable();

@@ -1,0 +1,258 @@
+#include "dialogtest.h"
+
+#include "dialogs/climatedialog.h"
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using namespace dlgtest;
+
+namespace {
+
+using CD = TClimateDialog;
+
+const std::vector<LayerValues> kWall = {{0.015, "Innenputz", 0.7, 10, 10},
+                                        {0.24, "Kalksandstein", 0.99, 5, 10},
+                                        {0.02, "Außenputz", 0.87, 15, 35}};
+
+std::vector<std::string> Texts(TClimateDialog* d)
+{
+    return {S(d->GetOutsideTempText()->GetValue()), S(d->GetInsideTempText()->GetValue()),
+            S(d->GetOutsideHumidityText()->GetValue()),
+            S(d->GetInsideHumidityText()->GetValue())};
+}
+
+void Enter(TClimateDialog* d, const char* ta, const char* ti, const char* rfa, const char* rfi)
+{
+    Type(d->GetOutsideTempText(), ta);
+    Type(d->GetInsideTempText(), ti);
+    Type(d->GetOutsideHumidityText(), rfa);
+    Type(d->GetInsideHumidityText(), rfi);
+}
+
+class ClimateDialogTest : public DialogTest
+{
+};
+
+TEST_F(ClimateDialogTest, NewDocumentShowsTheDefaults)
+{
+    TClimateDialog* d = OpenClimateDialog();
+    EXPECT_EQ(S(d->GetTitle()), "Umgebungsbedingungen");
+    EXPECT_EQ(Texts(d), (std::vector<std::string>{"-20", "20", "70", "70"}));
+    wxRadioBox* box = d->GetTypeBox();
+    EXPECT_EQ(S(box->GetLabel()), "Art des Bauteils:");
+    ASSERT_EQ(box->GetCount(), 11u);
+    EXPECT_EQ(box->GetSelection(), 0);
+    EXPECT_EQ(S(box->GetString(0)), "1: Außenwand (ausgenommen 2.)");
+    EXPECT_EQ(S(box->GetString(6)), "7.1: Trenndecke, Wärmestrom von unten nach oben");
+    EXPECT_EQ(S(box->GetString(10)), "10: Bodenplatte");
+    EXPECT_EQ(box->GetColumnCount(), 1u);
+
+    std::vector<std::string> labels;
+    for (wxWindow* w : d->GetOutsideTempText()->GetParent()->GetChildren())
+        if (auto* st = dynamic_cast<wxStaticText*>(w))
+            labels.push_back(S(st->GetLabel()));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Außentemperatur [°C] :",
+                                                "Innentemperatur [°C] :",
+                                                "Rel. Luftfeuchte außen [%] :",
+                                                "Rel. Luftfeuchte innen [%] :"}));
+    EXPECT_EQ(S(Button(d, CD::ID_OK)->GetLabel()), "OK");
+    EXPECT_EQ(S(Button(d, CD::ID_CANCEL)->GetLabel()), "Abbrechen");
+    EXPECT_FALSE(MainFrame()->IsEnabled());
+    EXPECT_TRUE(d->IsEnabled());
+}
+
+TEST_F(ClimateDialogTest, OkAppliesTheClimateAndRecalculates)
+{
+    ResetComponent(kWall);
+    TClimateDialog* d = OpenClimateDialog();
+    Enter(d, "-5", "22.5", "80", "55");
+    d->GetTypeBox()->SetSelection(7);
+    Click(d, CD::ID_OK);
+    EXPECT_TRUE(OpenClimateDialogs().empty());
+    EXPECT_TRUE(MainFrame()->IsEnabled());
+
+    const TComponent* c = Component();
+    EXPECT_TRUE(c->IsValid());
+    EXPECT_EQ(c->GetOutsideTemp(), -5);
+    EXPECT_EQ(c->GetInsideTemp(), 22.5);
+    EXPECT_EQ(c->GetOutsideHumidity(), 80);
+    EXPECT_EQ(c->GetInsideHumidity(), 55);
+    EXPECT_EQ(c->GetType(), 7);
+    EXPECT_EQ(c->GetRsi(), 0.17);
+    EXPECT_EQ(c->GetRse(), 0.17);
+    EXPECT_TRUE(DocumentModified());
+    // The diagrams' data are there.
+    EXPECT_EQ(c->GetAllocLayers(), 3);
+    const double r = 0.17 + 0.015 / 0.7 + 0.24 / 0.99 + 0.02 / 0.87 + 0.17;
+    EXPECT_NEAR(c->GetUValue(), 1.0 / r, 1e-12);
+    EXPECT_NEAR(c->GetBoundaryTemps()[3], -5.0 + 27.5 * 0.17 / r, 1e-9);
+}
+
+TEST_F(ClimateDialogTest, DefaultsOnANewDocumentMakeItValid)
+{
+    TClimateDialog* d = OpenClimateDialog();
+    Accelerator(d, WXK_RETURN);
+    EXPECT_TRUE(OpenClimateDialogs().empty());
+    const TComponent* c = Component();
+    EXPECT_TRUE(c->IsValid());
+    EXPECT_EQ(c->GetOutsideTemp(), -20);
+    EXPECT_EQ(c->GetInsideTemp(), 20);
+    EXPECT_EQ(c->GetOutsideHumidity(), 70);
+    EXPECT_EQ(c->GetInsideHumidity(), 70);
+    EXPECT_EQ(c->GetType(), 0);
+    EXPECT_EQ(c->GetRsi(), 0.13);
+    EXPECT_EQ(c->GetRse(), 0.04);
+}
+
+TEST_F(ClimateDialogTest, BadInputKeepsTheDialogOpen)
+{
+    const struct
+    {
+        const char* ta;
+        const char* ti;
+        const char* rfa;
+        const char* rfi;
+        bool temperaturesStored;
+    } cases[] = {
+        {"-10", "20,5", "80", "50", false}, {"", "20", "80", "50", false},
+        {"-10 ", "20", "80", "50", false},  {"-10", "20", "80", "", true},
+        {"-10", "20", "80%", "50", true},   {"-10", "20", "nan", "50", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ta) + "|" + c.ti + "|" + c.rfa + "|" + c.rfi);
+        ResetComponent(kWall);
+        TClimateDialog* d = OpenClimateDialog();
+        Enter(d, c.ta, c.ti, c.rfa, c.rfi);
+        d->GetTypeBox()->SetSelection(3);
+        SeenMessage seen;
+        wxTEST_DIALOG(Click(d, CD::ID_OK), ExpectMessage(&seen));
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_EQ(S(seen.message), kInputError);
+        EXPECT_EQ(S(seen.caption), "Umgebungsbedingungen");
+        EXPECT_TRUE(seen.style & wxOK);
+        EXPECT_TRUE(seen.style & wxICON_EXCLAMATION);
+
+        ASSERT_EQ(OpenClimateDialogs().size(), 1u);
+        EXPECT_EQ(Texts(d), (std::vector<std::string>{c.ta, c.ti, c.rfa, c.rfi}));
+        EXPECT_EQ(d->GetTypeBox()->GetSelection(), 3);
+        EXPECT_FALSE(MainFrame()->IsEnabled());
+
+        const TComponent* comp = Component();
+        EXPECT_FALSE(comp->IsValid());
+        EXPECT_EQ(comp->GetType(), 0);
+        EXPECT_EQ(comp->GetInsideHumidity(), 0);
+        EXPECT_EQ(comp->GetOutsideTemp(), c.temperaturesStored ? -10 : 0);
+        EXPECT_EQ(comp->GetInsideTemp(), c.temperaturesStored ? 20 : 0);
+
+        // "Abbrechen" does not undo what was stored.
+        Click(d, CD::ID_CANCEL);
+        EXPECT_TRUE(OpenClimateDialogs().empty());
+        EXPECT_EQ(comp->GetInsideTemp(), c.temperaturesStored ? 20 : 0);
+        EXPECT_FALSE(comp->IsValid());
+    }
+}
+
+TEST_F(ClimateDialogTest, ReopeningShowsTheStoredValuesInPercentG)
+{
+    ResetComponent(kWall);
+    TClimateDialog* d = OpenClimateDialog();
+    Enter(d, "-12.50", "20.0", "8e1", "  45.125");
+    d->GetTypeBox()->SetSelection(10);
+    Click(d, CD::ID_OK);
+    ASSERT_TRUE(OpenClimateDialogs().empty());
+
+    d = OpenClimateDialog();
+    EXPECT_EQ(Texts(d), (std::vector<std::string>{"-12.5", "20", "80", "45.125"}));
+    EXPECT_EQ(d->GetTypeBox()->GetSelection(), 10);
+
+    // Six significant digits.
+    Enter(d, "-0.0000123456789", "21.23456789", "33.3333333", "1e2");
+    Click(d, CD::ID_OK);
+    d = OpenClimateDialog();
+    EXPECT_EQ(Texts(d), (std::vector<std::string>{"-1.23457e-05", "21.2346", "33.3333",
+                                                  "100"}));
+}
+
+TEST_F(ClimateDialogTest, CancelAndEscapeHandNothingOver)
+{
+    for (bool escape : {false, true}) {
+        ResetComponent(kWall);
+        TClimateDialog* d = OpenClimateDialog();
+        Enter(d, "1", "2", "3", "4");
+        if (escape)
+            Accelerator(d, WXK_ESCAPE);
+        else
+            Click(d, CD::ID_CANCEL);
+        EXPECT_TRUE(OpenClimateDialogs().empty());
+        EXPECT_FALSE(Component()->IsValid());
+        EXPECT_EQ(Component()->GetInsideTemp(), 0);
+        EXPECT_FALSE(DocumentModified());
+        EXPECT_TRUE(MainFrame()->IsEnabled());
+    }
+}
+
+TEST_F(ClimateDialogTest, KeysTypedForReal)
+{
+    TClimateDialog* d = OpenClimateDialog();
+    EXPECT_EQ(AcceleratorCommand(d, WXK_ESCAPE), CD::ID_CANCEL);
+    EXPECT_EQ(AcceleratorCommand(d, WXK_RETURN), CD::ID_OK);
+    TypeKey(d->GetInsideTempText(), WXK_ESCAPE);
+    EXPECT_TRUE(OpenClimateDialogs().empty());
+    EXPECT_FALSE(Component()->IsValid());
+
+    d = OpenClimateDialog();
+    Type(d->GetInsideTempText(), "21");
+    TypeKey(d->GetInsideTempText(), WXK_RETURN);
+    EXPECT_TRUE(OpenClimateDialogs().empty());
+    EXPECT_EQ(Component()->GetInsideTemp(), 21);
+}
+
+TEST_F(ClimateDialogTest, ControlsFollowTheLayoutConstraints)
+{
+    TClimateDialog* d = OpenClimateDialog();
+    d->Layout();
+    wxWindow* panel = d->GetOutsideTempText()->GetParent();
+    EXPECT_EQ(panel->GetSize(), d->GetClientSize());
+    const int w = panel->GetClientSize().x, h = panel->GetClientSize().y;
+    auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 1; };
+
+    const wxRect box = d->GetTypeBox()->GetRect();
+    EXPECT_EQ(box.GetPosition(), wxPoint(5, 5));
+    EXPECT_EQ(box.GetSize(), d->GetTypeBox()->GetBestSize());
+
+    const wxRect cancel = Button(d, CD::ID_CANCEL)->GetRect();
+    const wxRect ok = Button(d, CD::ID_OK)->GetRect();
+    for (const wxRect& b : {cancel, ok}) {
+        EXPECT_EQ(b.GetRight() + 1, w - 5);
+        EXPECT_TRUE(near(b.width, w * 20 / 100));
+        EXPECT_TRUE(near(b.height, h * 10 / 100));
+    }
+    EXPECT_EQ(cancel.GetBottom() + 1, h - 5);
+    EXPECT_EQ(ok.GetBottom() + 1, cancel.y - 5);
+
+    std::vector<wxStaticText*> labels;
+    for (wxWindow* win : panel->GetChildren())
+        if (auto* st = dynamic_cast<wxStaticText*>(win))
+            labels.push_back(st);
+    ASSERT_EQ(labels.size(), 4u);
+    const wxTextCtrl* fields[] = {d->GetOutsideTempText(), d->GetInsideTempText(),
+                                  d->GetOutsideHumidityText(), d->GetInsideHumidityText()};
+    for (size_t i = 0; i < 4; ++i) {
+        const wxRect l = labels[i]->GetRect();
+        EXPECT_EQ(l.x, box.GetRight() + 1 + 10) << i;
+        EXPECT_EQ(l.y, i == 0 ? 15 : labels[i - 1]->GetRect().GetBottom() + 1 + 5) << i;
+        EXPECT_TRUE(near(l.width, w * 20 / 100)) << i;
+        EXPECT_TRUE(near(l.height, h * 10 / 100)) << i;
+        const wxRect f = fields[i]->GetRect();
+        EXPECT_EQ(f.x, l.GetRight() + 1 + 5) << i;
+        EXPECT_EQ(f.y, l.y) << i;
+        EXPECT_TRUE(near(f.width, l.width * 40 / 100)) << i;
+        EXPECT_TRUE(near(f.height, l.height * 60 / 100)) << i;
+        EXPECT_TRUE(fields[i]->HasFlag(wxTE_PROCESS_ENTER)) << i;
+    }
+}
+
+} // namespace

@@ -1,0 +1,315 @@
+#include "dialogtest.h"
+
+#include "dialogs/layerdialog.h"
+#include "dialogs/layerlistctrl.h"
+#include "dialogs/layersdialog.h"
+
+#include <wx/button.h>
+#include <wx/radiobox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+using namespace dlgtest;
+
+namespace {
+
+using LD = TLayerDialog;
+
+class LayerDialogTest : public DialogTest
+{
+protected:
+    // A layers dialog over one layer, its "Neue Schicht" open (appending).
+    TLayerDialog* OpenNewLayer()
+    {
+        ResetComponent({{0.3, "Beton", 2.1, 70, 20}});
+        m_layers = OpenLayersDialog();
+        Click(m_layers, TLayersDialog::ID_ADD);
+        std::vector<TLayerDialog*> open = OpenLayerDialogs();
+        return open.size() == 1 ? open.front() : nullptr;
+    }
+
+    TLayersDialog* m_layers = nullptr;
+};
+
+TEST_F(LayerDialogTest, NumbersAreReadAsWholeCLocaleDecimals)
+{
+    const struct
+    {
+        const char* field; // which field gets the text
+        const char* text;
+        bool accepted;
+        double value;
+    } cases[] = {
+        {"thickness", "0.24", true, 0.24},
+        {"thickness", "0,24", false, 0},
+        {"thickness", "0.24 m", false, 0},
+        {"thickness", "0.24 ", false, 0},
+        {"thickness", "  0.24", true, 0.24},
+        {"thickness", "2.4e-1", true, 0.24},
+        {"thickness", "-0.1", true, -0.1},
+        {"thickness", "0", true, 0},
+        {"thickness", "", false, 0},
+        {"thickness", ".", false, 0},
+        {"thickness", "inf", false, 0},
+        {"thickness", "nan", false, 0},
+        {"thickness", "0x10", false, 0},
+        {"thickness", "1e999", false, 0},
+        {"lambda", "", false, 0},
+        {"lambda", "0.04", true, 0.04},
+        {"lambda", "1,5", false, 0},
+        {"muMin", "abc", false, 0},
+        {"muMin", "5.", true, 5},
+        {"muMax", "20", true, 20},
+        {"muMax", "20%", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " = \"" + c.text + "\"");
+        TLayerDialog* ld = OpenNewLayer();
+        ASSERT_NE(ld, nullptr);
+        Type(ld->GetThicknessText(), "0.1");
+        Type(ld->GetMaterialText(), "Probe");
+        Type(ld->GetLambdaText(), "1");
+        Type(ld->GetMuMinText(), "2");
+        Type(ld->GetMuMaxText(), "3");
+        const std::string field = c.field;
+        wxTextCtrl* target = field == "thickness" ? ld->GetThicknessText()
+                             : field == "lambda"  ? ld->GetLambdaText()
+                             : field == "muMin"   ? ld->GetMuMinText()
+                                                  : ld->GetMuMaxText();
+        Type(target, c.text);
+
+        SeenMessage seen;
+        if (c.accepted) {
+            Click(ld, LD::ID_OK);
+            EXPECT_TRUE(OpenLayerDialogs().empty());
+            ASSERT_EQ(m_layers->GetWorkLayers().GetCount(), 2);
+            const TLayer l = m_layers->GetLayer(1);
+            const double got = field == "thickness" ? l.GetThickness()
+                               : field == "lambda"  ? l.GetLambda()
+                               : field == "muMin"   ? l.GetMuMin()
+                                                    : l.GetMuMax();
+            EXPECT_EQ(got, c.value);
+        } else {
+            wxTEST_DIALOG(Click(ld, LD::ID_OK), ExpectMessage(&seen));
+            EXPECT_EQ(seen.count, 1);
+            EXPECT_EQ(S(seen.message), kInputError);
+            EXPECT_EQ(S(seen.caption), "Umgebungsbedingungen");
+            EXPECT_TRUE(seen.style & wxOK);
+            EXPECT_TRUE(seen.style & wxICON_EXCLAMATION);
+            // Still open, every entry kept, nothing added.
+            ASSERT_EQ(OpenLayerDialogs().size(), 1u);
+            EXPECT_EQ(S(target->GetValue()), c.text);
+            EXPECT_EQ(S(ld->GetMaterialText()->GetValue()), "Probe");
+            EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
+            EXPECT_EQ(m_layers->GetWorkLayers().GetCount(), 1);
+            EXPECT_FALSE(MainFrame()->IsEnabled());
+            EXPECT_FALSE(m_layers->IsEnabled());
+        }
+        CloseAllDialogs();
+    }
+}
+
+TEST_F(LayerDialogTest, MaterialNamesTheComponentFileCanHold)
+{
+    const struct
+    {
+        const char* name;
+        const char* refusedChar; // null: accepted
+    } cases[] = {
+        {"", nullptr},
+        {"Außenputz – Kalk €", nullptr},
+        {"Gips µ 1½", nullptr},
+        {"Ziegel Ω-Form", "Ω"},
+        {"Dämmung 😀", "😀"},
+        {"Łódź", "Ł"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TLayerDialog* ld = OpenNewLayer();
+        ASSERT_NE(ld, nullptr);
+        Type(ld->GetThicknessText(), "0.1");
+        Type(ld->GetMaterialText(), c.name);
+        Type(ld->GetLambdaText(), "1");
+        Type(ld->GetMuMinText(), "2");
+        Type(ld->GetMuMaxText(), "3");
+        if (!c.refusedChar) {
+            Click(ld, LD::ID_OK);
+            EXPECT_TRUE(OpenLayerDialogs().empty());
+            ASSERT_EQ(m_layers->GetWorkLayers().GetCount(), 2);
+            EXPECT_EQ(S(m_layers->GetLayer(1).GetMaterial()), c.name);
+        } else {
+            SeenMessage seen;
+            wxTEST_DIALOG(Click(ld, LD::ID_OK), ExpectMessage(&seen));
+            EXPECT_EQ(seen.count, 1);
+            EXPECT_NE(S(seen.message).find(std::string("\"") + c.refusedChar + "\""),
+                      std::string::npos)
+                << S(seen.message);
+            EXPECT_NE(S(seen.message).find("Windows-1252"), std::string::npos);
+            EXPECT_TRUE(seen.style & wxICON_EXCLAMATION);
+            ASSERT_EQ(OpenLayerDialogs().size(), 1u);
+            EXPECT_EQ(S(ld->GetMaterialText()->GetValue()), c.name);
+            EXPECT_EQ(m_layers->GetWorkLayers().GetCount(), 1);
+        }
+        CloseAllDialogs();
+    }
+}
+
+TEST_F(LayerDialogTest, NewLayerShowsLabelsAndEmptyFields)
+{
+    TLayerDialog* ld = OpenNewLayer();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_FALSE(ld->IsChange());
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
+    EXPECT_FALSE(ld->GetNumberText()->IsEditable());
+    for (wxTextCtrl* t : {ld->GetThicknessText(), ld->GetMaterialText(), ld->GetLambdaText(),
+                          ld->GetMuMinText(), ld->GetMuMaxText()})
+        EXPECT_TRUE(t->GetValue().empty());
+    EXPECT_FALSE(ld->GetPositionBox()->IsEnabled());
+
+    std::vector<std::string> labels;
+    for (wxWindow* w : ld->GetNumberText()->GetParent()->GetChildren())
+        if (auto* st = dynamic_cast<wxStaticText*>(w))
+            labels.push_back(S(st->GetLabel()));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Schicht-Nr.:", "Dicke der Schicht [m] :",
+                                                "Material (Name) :", "Lambda [W/(m*K)] :",
+                                                "Wasserdamp Diff.Wid umin :",
+                                                "Wasserdamp Diff.Wid umax :"}));
+    EXPECT_EQ(S(Button(ld, LD::ID_OK)->GetLabel()), "OK");
+    EXPECT_EQ(S(Button(ld, LD::ID_CANCEL)->GetLabel()), "Abbrechen");
+    EXPECT_EQ(S(Button(ld, LD::ID_DATABASE)->GetLabel()), "Database");
+}
+
+TEST_F(LayerDialogTest, ControlsFollowTheLayoutConstraints)
+{
+    TLayerDialog* ld = OpenNewLayer();
+    ASSERT_NE(ld, nullptr);
+    ld->Layout();
+    wxWindow* panel = ld->GetNumberText()->GetParent();
+    EXPECT_EQ(panel->GetSize(), ld->GetClientSize());
+    const int w = panel->GetClientSize().x, h = panel->GetClientSize().y;
+    ASSERT_GT(w, 200);
+    auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 1; };
+
+    std::vector<wxStaticText*> labels;
+    for (wxWindow* win : panel->GetChildren())
+        if (auto* st = dynamic_cast<wxStaticText*>(win))
+            labels.push_back(st);
+    ASSERT_EQ(labels.size(), 6u);
+    const int lw = w * 40 / 100, lh = h * 11 / 100;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const wxRect r = labels[i]->GetRect();
+        EXPECT_EQ(r.x, 5) << i;
+        EXPECT_TRUE(near(r.width, lw)) << i;
+        EXPECT_TRUE(near(r.height, lh)) << i;
+        EXPECT_EQ(r.y, i == 0 ? 15 : labels[i - 1]->GetRect().GetBottom() + 1) << i;
+    }
+    const wxTextCtrl* fields[] = {ld->GetNumberText(),  ld->GetThicknessText(),
+                                  ld->GetMaterialText(), ld->GetLambdaText(),
+                                  ld->GetMuMinText(),    ld->GetMuMaxText()};
+    for (size_t i = 0; i < 6; ++i) {
+        const wxRect l = labels[i]->GetRect();
+        const wxRect r = fields[i]->GetRect();
+        EXPECT_EQ(r.x, l.GetRight() + 1 + 5) << i;
+        EXPECT_EQ(r.y, l.y) << i;
+        EXPECT_TRUE(near(r.width, l.width * (i == 0 ? 40 : 120) / 100)) << i << " " << r.width;
+        EXPECT_TRUE(near(r.height, l.height * 60 / 100)) << i;
+    }
+    const wxRect ok = Button(ld, LD::ID_OK)->GetRect();
+    const wxRect cancel = Button(ld, LD::ID_CANCEL)->GetRect();
+    const wxRect db = Button(ld, LD::ID_DATABASE)->GetRect();
+    EXPECT_EQ(ok.x, 5);
+    EXPECT_EQ(cancel.x, ok.GetRight() + 1 + 5);
+    EXPECT_EQ(db.x, cancel.GetRight() + 1 + 5);
+    for (const wxRect& b : {ok, cancel, db}) {
+        EXPECT_EQ(b.GetBottom() + 1, h - 5);
+        EXPECT_TRUE(near(b.width, w * 30 / 100));
+        EXPECT_EQ(b.height, labels[3]->GetRect().height);
+    }
+    const wxRect pos = ld->GetPositionBox()->GetRect();
+    EXPECT_EQ(pos.x, ok.x + 75);
+    EXPECT_EQ(pos.GetBottom() + 1, ok.y - 10);
+    EXPECT_TRUE(near(pos.width, w * 50 / 100));
+    EXPECT_TRUE(near(pos.height, w * 14 / 100));
+}
+
+TEST_F(LayerDialogTest, KeysAndCancel)
+{
+    TLayerDialog* ld = OpenNewLayer();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_EQ(AcceleratorCommand(ld, WXK_ESCAPE), LD::ID_CANCEL);
+    EXPECT_EQ(AcceleratorCommand(ld, WXK_RETURN), LD::ID_OK);
+    EXPECT_EQ(AcceleratorCommand(ld, 'D', wxMOD_ALT), LD::ID_DATABASE);
+    EXPECT_EQ(AcceleratorCommand(ld, 'D'), -1);
+
+    // Return in a field confirms, Escape cancels: typed for real.
+    Type(ld->GetThicknessText(), "0.2");
+    Type(ld->GetLambdaText(), "0.5");
+    Type(ld->GetMuMinText(), "1");
+    Type(ld->GetMuMaxText(), "1");
+    TypeKey(ld->GetMuMaxText(), WXK_RETURN);
+    EXPECT_TRUE(OpenLayerDialogs().empty());
+    EXPECT_EQ(m_layers->GetWorkLayers().GetCount(), 2);
+
+    Click(m_layers, TLayersDialog::ID_ADD);
+    ASSERT_EQ(OpenLayerDialogs().size(), 1u);
+    ld = OpenLayerDialogs().front();
+    Type(ld->GetThicknessText(), "0.7");
+    TypeKey(ld->GetThicknessText(), WXK_ESCAPE);
+    EXPECT_TRUE(OpenLayerDialogs().empty());
+    EXPECT_EQ(m_layers->GetWorkLayers().GetCount(), 2);
+    EXPECT_TRUE(m_layers->IsEnabled());
+    EXPECT_TRUE(MainFrame()->IsEnabled());
+    // "Abbrechen" gives the layers dialog its buttons back.
+    EXPECT_TRUE(Button(m_layers, TLayersDialog::ID_ADD)->IsEnabled());
+    EXPECT_TRUE(Button(m_layers, TLayersDialog::ID_OK)->IsEnabled());
+}
+
+TEST_F(LayerDialogTest, DatabaseReleasesTheOtherWindows)
+{
+    TLayerDialog* ld = OpenNewLayer();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_FALSE(MainFrame()->IsEnabled());
+    EXPECT_FALSE(m_layers->IsEnabled());
+    SeenMessage seen;
+    wxTEST_DIALOG(Accelerator(ld, 'D', wxMOD_ALT), ExpectMessage(&seen));
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(S(seen.message), "Error opening datasource");
+    EXPECT_EQ(S(seen.caption), "Database");
+    EXPECT_TRUE(seen.style & wxICON_EXCLAMATION);
+    EXPECT_EQ(OpenLayerDialogs().size(), 1u);
+    EXPECT_TRUE(MainFrame()->IsEnabled());
+    EXPECT_TRUE(m_layers->IsEnabled());
+    EXPECT_TRUE(ld->IsEnabled());
+}
+
+TEST_F(LayerDialogTest, ValuesFromTheMaterialBrowserStillNeedAThickness)
+{
+    TLayerDialog* ld = OpenNewLayer();
+    ASSERT_NE(ld, nullptr);
+    // What the browser does through the target interface.
+    TMaterialTarget* target = ld;
+    target->GetMaterialText()->SetValue(U8("Kalkzementputz"));
+    target->GetLambdaText()->SetValue("0.87");
+    target->GetMuMinText()->SetValue("15");
+    target->GetMuMaxText()->SetValue("35");
+    target->GetThicknessText()->SetFocus();
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
+
+    SeenMessage seen;
+    wxTEST_DIALOG(Click(ld, LD::ID_OK), ExpectMessage(&seen));
+    EXPECT_EQ(seen.count, 1);
+    EXPECT_EQ(S(seen.message), kInputError);
+    ASSERT_EQ(OpenLayerDialogs().size(), 1u);
+
+    Type(ld->GetThicknessText(), "0.015");
+    Click(ld, LD::ID_OK);
+    EXPECT_TRUE(OpenLayerDialogs().empty());
+    const TLayer l = m_layers->GetLayer(1);
+    EXPECT_EQ(S(l.GetMaterial()), "Kalkzementputz");
+    EXPECT_EQ(l.GetThickness(), 0.015);
+    EXPECT_EQ(l.GetLambda(), 0.87);
+    EXPECT_EQ(l.GetMuMin(), 15);
+    EXPECT_EQ(l.GetMuMax(), 35);
+}
+
+} // namespace

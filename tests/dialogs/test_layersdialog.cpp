@@ -1,0 +1,726 @@
+#include "dialogtest.h"
+
+#include "dialogs/layerdialog.h"
+#include "dialogs/layerlistctrl.h"
+#include "dialogs/layersdialog.h"
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <array>
+
+using namespace dlgtest;
+
+namespace {
+
+using D = TLayersDialog;
+constexpr int kAllButtons[] = {D::ID_OK,     D::ID_CANCEL,  D::ID_ADD,      D::ID_REMOVE,
+                               D::ID_CHANGE, D::ID_MOVE_UP, D::ID_MOVE_DOWN};
+
+const std::vector<LayerValues> kFive = {{0.015, "Innenputz", 0.7, 10, 10},
+                                        {0.24, "Kalksandstein", 0.99, 5, 10},
+                                        {0.30, "Beton", 2.1, 70, 20},
+                                        {0.1, "Mineralwolle", 0.04, 1, 1},
+                                        {0.02, "Außenputz", 0.87, 15, 35}};
+
+// "1:Innenputz 2:Kalksandstein ...": the table as number and material.
+std::string Rows(TLayersDialog* d)
+{
+    std::string s;
+    TLayerListCtrl* list = d->GetList();
+    for (long r = 0; r < list->GetItemCount(); ++r) {
+        if (r)
+            s += ' ';
+        s += S(list->GetItemText(r, 0)) + ":" + S(list->GetItemText(r, 2));
+    }
+    return s;
+}
+
+std::string Materials(const TLayerList& layers)
+{
+    std::string s;
+    for (int i = 0; i < layers.GetCount(); ++i)
+        s += (i ? " " : "") + S(layers.GetAt(i)->GetMaterial());
+    return s;
+}
+
+// 1-based rows the control shows highlighted.
+std::vector<long> Highlighted(TLayersDialog* d)
+{
+    std::vector<long> rows;
+    for (long r = 0; r < d->GetList()->GetItemCount(); ++r)
+        if (d->GetList()->GetItemState(r, wxLIST_STATE_SELECTED))
+            rows.push_back(r + 1);
+    return rows;
+}
+
+// Enabled state of the seven buttons in kAllButtons order, as "1101000".
+std::string ButtonStates(wxWindow* d)
+{
+    std::string s;
+    for (int id : kAllButtons)
+        s += Button(d, id)->IsEnabled() ? '1' : '0';
+    return s;
+}
+
+// The user highlights a row (1-based); the control reports it as a user's
+// click would.
+void SelectRow(TLayersDialog* d, long row)
+{
+    d->GetList()->SetItemState(row - 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Pump();
+}
+
+void DeselectRow(TLayersDialog* d, long row)
+{
+    d->GetList()->SetItemState(row - 1, 0, wxLIST_STATE_SELECTED);
+    Pump();
+}
+
+TLayerDialog* TheLayerDialog()
+{
+    std::vector<TLayerDialog*> open = OpenLayerDialogs();
+    return open.size() == 1 ? open.front() : nullptr;
+}
+
+// Fills the open layer dialog and confirms it.
+void EnterLayer(const char* thickness, const char* material, const char* lambda,
+                const char* muMin, const char* muMax)
+{
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    Type(ld->GetThicknessText(), thickness);
+    Type(ld->GetMaterialText(), material);
+    Type(ld->GetLambdaText(), lambda);
+    Type(ld->GetMuMinText(), muMin);
+    Type(ld->GetMuMaxText(), muMax);
+    Click(ld, TLayerDialog::ID_OK);
+}
+
+class LayersDialogTest : public DialogTest
+{
+};
+
+TEST_F(LayersDialogTest, OpensWithTheComponentsLayersInPercentG)
+{
+    ResetComponent({{0.30, "Beton", 2.1, 70, 20}, {0.0001, "Folie", 0.2, 100000, 1e6}});
+    TLayersDialog* d = OpenLayersDialog();
+    EXPECT_EQ(S(d->GetTitle()), "Schichten des Bauteils");
+
+    TLayerListCtrl* list = d->GetList();
+    EXPECT_TRUE(list->HasFlag(wxLC_REPORT));
+    EXPECT_TRUE(list->HasFlag(wxLC_SINGLE_SEL));
+    const std::array<const char*, 6> headings = {"Schicht-Nr.", "Dicke", "Material",
+                                                 "Lambda",      "umin",  "umax"};
+    const std::array<int, 6> widths = {50, 50, 150, 50, 50, 50};
+    ASSERT_EQ(list->GetColumnCount(), 6);
+    for (int c = 0; c < 6; ++c) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT | wxLIST_MASK_FORMAT);
+        list->GetColumn(c, item);
+        EXPECT_EQ(S(item.GetText()), headings[c]);
+        EXPECT_EQ(item.GetAlign(), wxLIST_FORMAT_LEFT);
+        EXPECT_EQ(list->GetColumnWidth(c), widths[c]);
+    }
+
+    ASSERT_EQ(list->GetItemCount(), 2);
+    const std::array<std::array<const char*, 6>, 2> rows = {
+        {{"1", "0.3", "Beton", "2.1", "70", "20"}, {"2", "0.0001", "Folie", "0.2", "100000", "1e+06"}}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(S(list->GetItemText(r, c)), rows[r][c]) << "row " << r << " col " << c;
+
+    EXPECT_TRUE(Highlighted(d).empty());
+    EXPECT_EQ(list->GetSelection(), 0);
+    EXPECT_EQ(ButtonStates(d), "1110000");
+    const std::array<std::pair<int, const char*>, 7> labels = {{{D::ID_ADD, "Hinzufügen"},
+                                                                {D::ID_REMOVE, "Entfernen"},
+                                                                {D::ID_CHANGE, "Ändern"},
+                                                                {D::ID_MOVE_UP, "Nach Oben"},
+                                                                {D::ID_MOVE_DOWN, "Nach Unten"},
+                                                                {D::ID_OK, "OK"},
+                                                                {D::ID_CANCEL, "Abbrechen"}}};
+    for (const auto& [id, label] : labels)
+        EXPECT_EQ(S(Button(d, id)->GetLabel()), label);
+    EXPECT_EQ(list->GetId(), D::ID_LIST);
+}
+
+TEST_F(LayersDialogTest, ControlsFollowTheLayoutConstraints)
+{
+    TLayersDialog* d = OpenLayersDialog();
+    d->Layout();
+    wxWindow* panel = d->GetList()->GetParent();
+    EXPECT_EQ(panel->GetPosition(), wxPoint(0, 0));
+    EXPECT_EQ(panel->GetSize(), d->GetClientSize());
+    const int w = panel->GetClientSize().x, h = panel->GetClientSize().y;
+    ASSERT_GT(w, 300);
+    ASSERT_GT(h, 200);
+
+    // Percentages may round down by one pixel.
+    auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 1; };
+    const wxRect list = d->GetList()->GetRect();
+    EXPECT_EQ(list.GetPosition(), wxPoint(5, 5));
+    EXPECT_TRUE(near(list.width, w * 70 / 100)) << list.width;
+    EXPECT_TRUE(near(list.height, h * 50 / 100)) << list.height;
+
+    const int bw = w * 20 / 100, bh = h * 5 / 100;
+    int expectedTop = 5;
+    for (int id : {D::ID_ADD, D::ID_REMOVE, D::ID_CHANGE, D::ID_MOVE_UP, D::ID_MOVE_DOWN}) {
+        const wxRect r = Button(d, id)->GetRect();
+        EXPECT_TRUE(near(r.width, bw)) << id;
+        EXPECT_TRUE(near(r.height, bh)) << id;
+        EXPECT_EQ(r.GetRight() + 1, w - 5) << id;
+        EXPECT_EQ(r.y, expectedTop) << id;
+        expectedTop = r.GetBottom() + 1 + 5;
+    }
+    const wxRect cancel = Button(d, D::ID_CANCEL)->GetRect();
+    const wxRect ok = Button(d, D::ID_OK)->GetRect();
+    EXPECT_EQ(cancel.GetBottom() + 1, h - 5);
+    EXPECT_EQ(cancel.GetRight() + 1, w - 5);
+    EXPECT_EQ(ok.GetBottom() + 1, cancel.y - 5);
+    EXPECT_EQ(ok.GetRight() + 1, w - 5);
+}
+
+TEST_F(LayersDialogTest, AcceleratorTableSendsTheButtonCommands)
+{
+    TLayersDialog* d = OpenLayersDialog();
+    const struct
+    {
+        int key;
+        int modifiers;
+        int command;
+    } cases[] = {{WXK_ESCAPE, wxMOD_NONE, D::ID_CANCEL}, {WXK_RETURN, wxMOD_NONE, D::ID_OK},
+                 {WXK_DELETE, wxMOD_NONE, D::ID_REMOVE}, {WXK_INSERT, wxMOD_NONE, D::ID_ADD},
+                 {'U', wxMOD_ALT, D::ID_MOVE_UP},        {'D', wxMOD_ALT, D::ID_MOVE_DOWN},
+                 {'C', wxMOD_ALT, D::ID_CHANGE},         {'U', wxMOD_NONE, -1},
+                 {'C', wxMOD_CONTROL, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(AcceleratorCommand(d, c.key, c.modifiers), c.command)
+            << "key " << c.key << " modifiers " << c.modifiers;
+}
+
+TEST_F(LayersDialogTest, OtherWindowsAreDisabledWhileEachDialogHasTheInput)
+{
+    ResetComponent(kFive);
+    wxWindow* frame = MainFrame();
+    EXPECT_TRUE(frame->IsEnabled());
+    TLayersDialog* d = OpenLayersDialog();
+    EXPECT_FALSE(frame->IsEnabled());
+    EXPECT_TRUE(d->IsEnabled());
+
+    Click(d, D::ID_ADD);
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_FALSE(frame->IsEnabled());
+    EXPECT_FALSE(d->IsEnabled());
+    EXPECT_TRUE(ld->IsEnabled());
+    EXPECT_EQ(ButtonStates(d), "0000000");
+
+    // Cancelled: everything usable again, the layers dialog no longer blocks.
+    Click(ld, TLayerDialog::ID_CANCEL);
+    EXPECT_EQ(TheLayerDialog(), nullptr);
+    EXPECT_TRUE(frame->IsEnabled());
+    EXPECT_TRUE(d->IsEnabled());
+    EXPECT_EQ(ButtonStates(d), "1110000");
+
+    Click(d, D::ID_CANCEL);
+    EXPECT_TRUE(OpenLayersDialogs().empty());
+    EXPECT_TRUE(frame->IsEnabled());
+}
+
+TEST_F(LayersDialogTest, AddToAnEmptyListGivesRowOneSelected)
+{
+    TLayersDialog* d = OpenLayersDialog();
+    EXPECT_EQ(d->GetList()->GetItemCount(), 0);
+    Click(d, D::ID_ADD);
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_EQ(S(ld->GetTitle()), "Neue Schicht");
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "1");
+    EXPECT_FALSE(ld->GetPositionBox()->IsEnabled());
+
+    EnterLayer("0.24", "Kalksandstein", "0.99", "5", "10");
+    EXPECT_EQ(TheLayerDialog(), nullptr);
+    EXPECT_EQ(Rows(d), "1:Kalksandstein");
+    EXPECT_EQ(Highlighted(d), std::vector<long>{1});
+    EXPECT_EQ(d->GetList()->GetSelection(), 1);
+    EXPECT_EQ(ButtonStates(d), "1111111");
+    EXPECT_EQ(S(d->GetList()->GetItemText(0, 1)), "0.24");
+    // Nothing reaches the component before "OK".
+    EXPECT_EQ(Component()->GetLayers()->GetCount(), 0);
+    EXPECT_FALSE(DocumentModified());
+}
+
+TEST_F(LayersDialogTest, AddProposesAndPlacesAtTheChosenPosition)
+{
+    const struct
+    {
+        long selectedRow; // 0: none
+        int choose;       // -1: leave the choice alone, else the radio entry chosen
+        const char* proposed;
+        const char* shownAfterChoice;
+        bool positionEnabled;
+        const char* rows;
+        long newRow;
+    } cases[] = {
+        {3, -1, "3", "3", true,
+         "1:Innenputz 2:Kalksandstein 3:Neu 4:Beton 5:Mineralwolle 6:Außenputz", 3},
+        {3, 1, "3", "4", true,
+         "1:Innenputz 2:Kalksandstein 3:Beton 4:Neu 5:Mineralwolle 6:Außenputz", 4},
+        {1, -1, "1", "1", true,
+         "1:Neu 2:Innenputz 3:Kalksandstein 4:Beton 5:Mineralwolle 6:Außenputz", 1},
+        {5, 1, "5", "6", true,
+         "1:Innenputz 2:Kalksandstein 3:Beton 4:Mineralwolle 5:Außenputz 6:Neu", 6},
+        {0, -1, "6", "6", false,
+         "1:Innenputz 2:Kalksandstein 3:Beton 4:Mineralwolle 5:Außenputz 6:Neu", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("selected row " + std::to_string(c.selectedRow) + ", choice " +
+                     std::to_string(c.choose));
+        ResetComponent(kFive);
+        TLayersDialog* d = OpenLayersDialog();
+        if (c.selectedRow)
+            SelectRow(d, c.selectedRow);
+        Click(d, D::ID_ADD);
+        TLayerDialog* ld = TheLayerDialog();
+        ASSERT_NE(ld, nullptr);
+        EXPECT_EQ(S(ld->GetNumberText()->GetValue()), c.proposed);
+        EXPECT_EQ(ld->GetPositionBox()->IsEnabled(), c.positionEnabled);
+        EXPECT_EQ(ld->GetPositionBox()->GetSelection(), 0);
+        if (c.choose >= 0) {
+            ld->GetPositionBox()->SetSelection(c.choose);
+            wxCommandEvent event(wxEVT_RADIOBOX, ld->GetPositionBox()->GetId());
+            event.SetInt(c.choose);
+            event.SetEventObject(ld->GetPositionBox());
+            ld->GetPositionBox()->ProcessWindowEvent(event);
+        }
+        EXPECT_EQ(S(ld->GetNumberText()->GetValue()), c.shownAfterChoice);
+        EnterLayer("0.05", "Neu", "0.5", "1", "2");
+        EXPECT_EQ(Rows(d), c.rows);
+        EXPECT_EQ(Highlighted(d), std::vector<long>{c.newRow});
+        EXPECT_EQ(d->GetList()->GetSelection(), c.newRow);
+        CloseAllDialogs();
+    }
+}
+
+TEST_F(LayersDialogTest, PositionChoiceAlternatesTheNumber)
+{
+    ResetComponent({kFive[0], kFive[1], kFive[2], kFive[3]});
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 2);
+    Click(d, D::ID_ADD);
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    wxRadioBox* box = ld->GetPositionBox();
+    EXPECT_EQ(S(box->GetString(0)), "oberhalb");
+    EXPECT_EQ(S(box->GetString(1)), "unterhalb");
+    EXPECT_EQ(S(box->GetLabel()), "Position :");
+    std::vector<std::string> shown;
+    for (int choice : {1, 0, 1, 0}) {
+        box->SetSelection(choice);
+        wxCommandEvent event(wxEVT_RADIOBOX, box->GetId());
+        event.SetInt(choice);
+        event.SetEventObject(box);
+        box->ProcessWindowEvent(event);
+        shown.push_back(S(ld->GetNumberText()->GetValue()));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "3", "2"}));
+}
+
+TEST_F(LayersDialogTest, MovingUpAndDown)
+{
+    ResetComponent({kFive[0], kFive[1], kFive[2]});
+    TLayersDialog* d = OpenLayersDialog();
+
+    // Up on the first row only disables its own button.
+    SelectRow(d, 1);
+    Click(d, D::ID_MOVE_UP);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Kalksandstein 3:Beton");
+    EXPECT_EQ(ButtonStates(d), "1111101");
+
+    // Down moves it and keeps it selected; the up button comes back.
+    Click(d, D::ID_MOVE_DOWN);
+    EXPECT_EQ(Rows(d), "1:Kalksandstein 2:Innenputz 3:Beton");
+    EXPECT_EQ(Highlighted(d), std::vector<long>{2});
+    EXPECT_EQ(d->GetList()->GetSelection(), 2);
+    EXPECT_EQ(ButtonStates(d), "1111111");
+
+    Click(d, D::ID_MOVE_DOWN);
+    EXPECT_EQ(Rows(d), "1:Kalksandstein 2:Beton 3:Innenputz");
+    EXPECT_EQ(Highlighted(d), std::vector<long>{3});
+    EXPECT_EQ(ButtonStates(d), "1111111");
+
+    // At the last row: down only disables itself.
+    Click(d, D::ID_MOVE_DOWN);
+    EXPECT_EQ(Rows(d), "1:Kalksandstein 2:Beton 3:Innenputz");
+    EXPECT_EQ(ButtonStates(d), "1111110");
+
+    // Row 2 up swaps the first two, the moved layer selected in row 1.
+    SelectRow(d, 2);
+    Click(d, D::ID_MOVE_UP);
+    EXPECT_EQ(Rows(d), "1:Beton 2:Kalksandstein 3:Innenputz");
+    EXPECT_EQ(Highlighted(d), std::vector<long>{1});
+    EXPECT_EQ(d->GetList()->GetSelection(), 1);
+    // Still enabled at the top until pressed once more.
+    EXPECT_EQ(ButtonStates(d), "1111111");
+
+    // The table's values move with the rows.
+    EXPECT_EQ(S(d->GetList()->GetItemText(0, 1)), "0.3");
+    EXPECT_EQ(S(d->GetList()->GetItemText(0, 3)), "2.1");
+    EXPECT_EQ(S(d->GetList()->GetItemText(0, 5)), "20");
+    EXPECT_EQ(S(d->GetList()->GetItemText(2, 0)), "3");
+}
+
+TEST_F(LayersDialogTest, RemoveKeepsTheRememberedIndex)
+{
+    ResetComponent({kFive[0], kFive[1], kFive[2]});
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 2);
+    Click(d, D::ID_REMOVE);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Beton");
+    EXPECT_TRUE(Highlighted(d).empty());
+    EXPECT_EQ(d->GetList()->GetSelection(), 2);
+    EXPECT_EQ(ButtonStates(d), "1111111");
+
+    // Again: the layer that now holds row 2 goes.
+    Click(d, D::ID_REMOVE);
+    EXPECT_EQ(Rows(d), "1:Innenputz");
+    EXPECT_EQ(d->GetList()->GetSelection(), 2);
+
+    // Index 1 is no longer a row: remove and change do nothing, up and down
+    // only disable themselves.
+    Click(d, D::ID_REMOVE);
+    EXPECT_EQ(Rows(d), "1:Innenputz");
+    Click(d, D::ID_CHANGE);
+    EXPECT_TRUE(OpenLayerDialogs().empty());
+    Click(d, D::ID_MOVE_UP);
+    Click(d, D::ID_MOVE_DOWN);
+    EXPECT_EQ(Rows(d), "1:Innenputz");
+    EXPECT_EQ(ButtonStates(d), "1111100");
+
+    // "Hinzufügen" there proposes the remembered row; "unterhalb" would
+    // point past the end and still appends.
+    Click(d, D::ID_ADD);
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
+    wxRadioBox* box = ld->GetPositionBox();
+    ASSERT_TRUE(box->IsEnabled());
+    box->SetSelection(1);
+    wxCommandEvent event(wxEVT_RADIOBOX, box->GetId());
+    event.SetInt(1);
+    box->ProcessWindowEvent(event);
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "3");
+    EnterLayer("0.1", "Dämmung", "0.035", "1", "1");
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Dämmung");
+    EXPECT_EQ(d->GetList()->GetSelection(), 2);
+
+    // Row 1 remembered: "Entfernen" empties the table one layer at a time.
+    SelectRow(d, 1);
+    Click(d, D::ID_REMOVE);
+    EXPECT_EQ(Rows(d), "1:Dämmung");
+    Click(d, D::ID_REMOVE);
+    EXPECT_EQ(d->GetList()->GetItemCount(), 0);
+    Click(d, D::ID_REMOVE);
+    EXPECT_EQ(d->GetList()->GetItemCount(), 0);
+    Click(d, D::ID_OK);
+    EXPECT_EQ(Component()->GetLayers()->GetCount(), 0);
+    EXPECT_TRUE(DocumentModified());
+}
+
+TEST_F(LayersDialogTest, DeselectingDisablesEveryButtonUntilARowIsSelected)
+{
+    ResetComponent({kFive[0], kFive[1]});
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 2);
+    EXPECT_EQ(ButtonStates(d), "1111111");
+    DeselectRow(d, 2);
+    EXPECT_EQ(d->GetList()->GetSelection(), 0);
+    EXPECT_EQ(ButtonStates(d), "0000000");
+    SelectRow(d, 1);
+    EXPECT_EQ(d->GetList()->GetSelection(), 1);
+    EXPECT_EQ(ButtonStates(d), "1111111");
+}
+
+TEST_F(LayersDialogTest, RowCommandsWithoutARememberedRowDoNothing)
+{
+    ResetComponent({kFive[0], kFive[1]});
+    TLayersDialog* d = OpenLayersDialog();
+    Accelerator(d, WXK_DELETE);
+    Accelerator(d, 'C', wxMOD_ALT);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Kalksandstein");
+    EXPECT_TRUE(OpenLayerDialogs().empty());
+    Accelerator(d, 'U', wxMOD_ALT);
+    Accelerator(d, 'D', wxMOD_ALT);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Kalksandstein");
+
+    // Insert adds like "Hinzufügen": appended after the last row.
+    Accelerator(d, WXK_INSERT);
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_EQ(S(ld->GetTitle()), "Neue Schicht");
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "3");
+}
+
+TEST_F(LayersDialogTest, AcceleratorsActOnTheRememberedRow)
+{
+    ResetComponent({kFive[0], kFive[1], kFive[2]});
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 3);
+    Accelerator(d, 'U', wxMOD_ALT);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Beton 3:Kalksandstein");
+    Accelerator(d, 'D', wxMOD_ALT);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Kalksandstein 3:Beton");
+    Accelerator(d, WXK_DELETE);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Kalksandstein");
+    SelectRow(d, 1);
+    Accelerator(d, 'C', wxMOD_ALT);
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_EQ(S(ld->GetTitle()), "Ändere Schicht");
+    EXPECT_EQ(S(ld->GetMaterialText()->GetValue()), "Innenputz");
+}
+
+TEST_F(LayersDialogTest, ChangeFillsTheLayerAndWritesItBack)
+{
+    ResetComponent(kFive);
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 3);
+    Click(d, D::ID_CHANGE);
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_EQ(S(ld->GetTitle()), "Ändere Schicht");
+    EXPECT_TRUE(ld->IsChange());
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "3");
+    EXPECT_FALSE(ld->GetNumberText()->IsEditable());
+    EXPECT_EQ(S(ld->GetThicknessText()->GetValue()), "0.3");
+    EXPECT_EQ(S(ld->GetMaterialText()->GetValue()), "Beton");
+    EXPECT_EQ(S(ld->GetLambdaText()->GetValue()), "2.1");
+    EXPECT_EQ(S(ld->GetMuMinText()->GetValue()), "70");
+    EXPECT_EQ(S(ld->GetMuMaxText()->GetValue()), "20");
+    EXPECT_FALSE(ld->GetPositionBox()->IsEnabled());
+
+    // Unchanged values: the same layer written back, selected.
+    Click(ld, TLayerDialog::ID_OK);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Kalksandstein 3:Beton 4:Mineralwolle 5:Außenputz");
+    EXPECT_EQ(Highlighted(d), std::vector<long>{3});
+    const TLayer same = d->GetLayer(2);
+    EXPECT_EQ(same.GetThickness(), 0.3);
+    EXPECT_EQ(same.GetLambda(), 2.1);
+    EXPECT_EQ(same.GetMuMin(), 70);
+    EXPECT_EQ(same.GetMuMax(), 20);
+
+    // Changed values replace it in place.
+    Click(d, D::ID_CHANGE);
+    Type(TheLayerDialog()->GetLambdaText(), "1.65");
+    Type(TheLayerDialog()->GetMaterialText(), "Stahlbeton");
+    Click(TheLayerDialog(), TLayerDialog::ID_OK);
+    EXPECT_EQ(Rows(d),
+              "1:Innenputz 2:Kalksandstein 3:Stahlbeton 4:Mineralwolle 5:Außenputz");
+    EXPECT_EQ(S(d->GetList()->GetItemText(2, 3)), "1.65");
+    EXPECT_EQ(d->GetList()->GetSelection(), 3);
+}
+
+TEST_F(LayersDialogTest, ActivatingARowOpensTheChange)
+{
+    ResetComponent({kFive[0], kFive[1]});
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 2);
+    wxListEvent event(wxEVT_LIST_ITEM_ACTIVATED, D::ID_LIST);
+    event.m_itemIndex = 1;
+    event.SetEventObject(d->GetList());
+    d->GetList()->ProcessWindowEvent(event);
+    Pump();
+    TLayerDialog* ld = TheLayerDialog();
+    ASSERT_NE(ld, nullptr);
+    EXPECT_EQ(S(ld->GetTitle()), "Ändere Schicht");
+    EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
+}
+
+TEST_F(LayersDialogTest, GetLayerOutsideTheListIsAZeroLayer)
+{
+    ResetComponent({kFive[2]});
+    TLayersDialog* d = OpenLayersDialog();
+    for (int index : {-1, 1, 1000}) {
+        const TLayer l = d->GetLayer(index);
+        EXPECT_EQ(l.GetThickness(), 0.0);
+        EXPECT_EQ(l.GetLambda(), 0.0);
+        EXPECT_EQ(l.GetMuMin(), 0.0);
+        EXPECT_EQ(l.GetMuMax(), 0.0);
+        EXPECT_TRUE(l.GetMaterial().empty());
+    }
+    EXPECT_EQ(S(d->GetLayer(0).GetMaterial()), "Beton");
+}
+
+// Every way of leaving without "OK" leaves the component as it was.
+TEST_F(LayersDialogTest, LeavingWithoutOkLeavesTheComponentAlone)
+{
+    enum Way { kCancelButton, kEscape, kCloseBox };
+    for (Way way : {kCancelButton, kEscape, kCloseBox}) {
+        SCOPED_TRACE(way);
+        ResetComponent({kFive[0], kFive[1], kFive[2]});
+        Component()->SetClimate(false, "-10", "20", "80", "50", 0);
+        const TLayerList before = *Component()->GetLayers();
+        const double uBefore = Component()->GetUValue();
+
+        TLayersDialog* d = OpenLayersDialog();
+        SelectRow(d, 1);
+        Click(d, D::ID_MOVE_DOWN);
+        Click(d, D::ID_CHANGE);
+        EnterLayer("0.5", "Anders", "1", "1", "1");
+        Click(d, D::ID_REMOVE);
+        Click(d, D::ID_ADD);
+        EnterLayer("0.1", "Neu", "0.1", "1", "1");
+        ASSERT_NE(Rows(d), "1:Innenputz 2:Kalksandstein 3:Beton");
+
+        if (way == kCancelButton)
+            Click(d, D::ID_CANCEL);
+        else if (way == kEscape)
+            Accelerator(d, WXK_ESCAPE);
+        else
+            d->Close();
+        Pump();
+        EXPECT_TRUE(OpenLayersDialogs().empty());
+
+        const TLayerList& after = *Component()->GetLayers();
+        ASSERT_EQ(after.GetCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(after.GetAt(i), before.GetAt(i)) << i;
+        EXPECT_EQ(Materials(after), "Innenputz Kalksandstein Beton");
+        EXPECT_EQ(after.GetAt(1)->GetThickness(), 0.24);
+        EXPECT_EQ(Component()->GetUValue(), uBefore);
+        EXPECT_FALSE(DocumentModified());
+        EXPECT_TRUE(MainFrame()->IsEnabled());
+    }
+}
+
+TEST_F(LayersDialogTest, OkReplacesTheLayersInTableOrderAndRecalculates)
+{
+    ResetComponent({kFive[0], kFive[1], kFive[2]});
+    ASSERT_TRUE(Component()->SetClimate(false, "-10", "20", "80", "50", 0));
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 3);
+    Click(d, D::ID_MOVE_UP);
+    SelectRow(d, 1);
+    Click(d, D::ID_REMOVE);
+    Click(d, D::ID_ADD);
+    EnterLayer("0.12", "Holzfaser", "0.045", "5", "5");
+    ASSERT_EQ(Rows(d), "1:Holzfaser 2:Beton 3:Kalksandstein");
+
+    Accelerator(d, WXK_RETURN);
+    EXPECT_TRUE(OpenLayersDialogs().empty());
+    EXPECT_TRUE(MainFrame()->IsEnabled());
+    EXPECT_TRUE(DocumentModified());
+
+    const TComponent* c = Component();
+    EXPECT_EQ(Materials(*c->GetLayers()), "Holzfaser Beton Kalksandstein");
+    const TLayer* first = c->GetLayers()->GetAt(0);
+    EXPECT_EQ(first->GetThickness(), 0.12);
+    EXPECT_EQ(first->GetLambda(), 0.045);
+    EXPECT_EQ(first->GetMuMin(), 5);
+    EXPECT_EQ(first->GetMuMax(), 5);
+
+    // The climate was set, so the results follow the new layers.
+    EXPECT_EQ(c->GetAllocLayers(), 3);
+    const double r = 0.13 + 0.12 / 0.045 + 0.30 / 2.1 + 0.24 / 0.99 + 0.04;
+    EXPECT_NEAR(c->GetUValue(), 1.0 / r, 1e-12);
+    EXPECT_NEAR(c->GetBoundaryTemps()[0], 20.0 - 30.0 * 0.13 / r, 1e-9);
+}
+
+TEST_F(LayersDialogTest, OkOnANewDocumentOnlyStoresAndMarksModified)
+{
+    TLayersDialog* d = OpenLayersDialog();
+    Click(d, D::ID_ADD);
+    EnterLayer("0.2", "", "1", "1", "1");
+    Click(d, D::ID_OK);
+    EXPECT_TRUE(DocumentModified());
+    ASSERT_EQ(Component()->GetLayers()->GetCount(), 1);
+    EXPECT_TRUE(Component()->GetLayers()->GetAt(0)->GetMaterial().empty());
+    EXPECT_FALSE(Component()->IsValid());
+}
+
+TEST_F(LayersDialogTest, ClosingWithTheLayerDialogStillOpen)
+{
+    enum Way { kOk, kCancel, kCloseBox };
+    for (Way way : {kOk, kCancel, kCloseBox}) {
+        SCOPED_TRACE(way);
+        ResetComponent({kFive[0]});
+        TLayersDialog* d = OpenLayersDialog();
+        Click(d, D::ID_ADD);
+        TLayerDialog* ld = TheLayerDialog();
+        ASSERT_NE(ld, nullptr);
+        Type(ld->GetThicknessText(), "0.3");
+        // After "Database" nothing is disabled any more and the layers
+        // dialog's keys and close box work again.
+        SeenMessage seen;
+        wxTEST_DIALOG(Click(ld, TLayerDialog::ID_DATABASE), ExpectMessage(&seen));
+        EXPECT_EQ(seen.count, 1);
+        EXPECT_TRUE(d->IsEnabled());
+        EXPECT_TRUE(MainFrame()->IsEnabled());
+        // The buttons stay disabled, and no second layer dialog opens.
+        EXPECT_EQ(ButtonStates(d), "0000000");
+        Accelerator(d, WXK_INSERT);
+        EXPECT_EQ(OpenLayerDialogs().size(), 1u);
+
+        if (way == kOk)
+            Accelerator(d, WXK_RETURN);
+        else if (way == kCancel)
+            Accelerator(d, WXK_ESCAPE);
+        else
+            d->Close();
+        Pump();
+        EXPECT_TRUE(OpenLayersDialogs().empty());
+        EXPECT_TRUE(OpenLayerDialogs().empty());
+        EXPECT_TRUE(MainFrame()->IsEnabled());
+        // The unfinished layer is dropped either way.
+        EXPECT_EQ(Materials(*Component()->GetLayers()), "Innenputz");
+        EXPECT_EQ(DocumentModified(), way == kOk);
+    }
+}
+
+TEST_F(LayersDialogTest, ParentDestroyedUnderAnOpenLayerDialog)
+{
+    ResetComponent({kFive[0], kFive[1]});
+    TLayersDialog* d = OpenLayersDialog();
+    SelectRow(d, 1);
+    Click(d, D::ID_CHANGE);
+    ASSERT_NE(TheLayerDialog(), nullptr);
+    // No close event: the child goes with its parent and must not call back.
+    d->Destroy();
+    Pump();
+    EXPECT_TRUE(OpenLayersDialogs().empty());
+    EXPECT_TRUE(OpenLayerDialogs().empty());
+    EXPECT_TRUE(MainFrame()->IsEnabled());
+    EXPECT_EQ(Materials(*Component()->GetLayers()), "Innenputz Kalksandstein");
+}
+
+TEST_F(LayersDialogTest, RealClickAndKeys)
+{
+    ResetComponent({kFive[0], kFive[1], kFive[2]});
+    TLayersDialog* d = OpenLayersDialog();
+    TLayerListCtrl* list = d->GetList();
+    wxRect row;
+    ASSERT_TRUE(list->GetItemRect(1, row));
+    wxUIActionSimulator sim;
+    const wxPoint p = 
+        list->ClientToScreen(row.GetPosition() + wxPoint(10, row.height / 2));
+    sim.MouseMove(p);
+    Pump();
+    sim.MouseClick();
+    Pump();
+    EXPECT_EQ(list->GetSelection(), 2);
+    EXPECT_EQ(ButtonStates(d), "1111111");
+
+    TypeKey(list, 'U', wxMOD_ALT);
+    EXPECT_EQ(Rows(d), "1:Kalksandstein 2:Innenputz 3:Beton");
+    TypeKey(list, WXK_DELETE);
+    EXPECT_EQ(Rows(d), "1:Innenputz 2:Beton");
+    TypeKey(list, WXK_ESCAPE);
+    EXPECT_TRUE(OpenLayersDialogs().empty());
+    EXPECT_EQ(Materials(*Component()->GetLayers()), "Innenputz Kalksandstein Beton");
+}
+
+} // namespace
