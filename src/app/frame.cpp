@@ -3,6 +3,8 @@
 #include "app/app.h"
 #include "app/canvas.h"
 #include "app/ids.h"
+#include "dialogs/climatedialog.h"
+#include "dialogs/layersdialog.h"
 #include "resources/resources.h"
 #include "view/view.h"
 
@@ -39,6 +41,23 @@ const TParamField kParamFields[10] = {
     {"  rFi = ", "80", "Endwert Rel Feuchte Innen"},
     {"  rFa = ", "90", "Endwert rel. Feuchte Aussen"},
 };
+
+// A menu item without help text: stock ids would otherwise bring the
+// toolkit's English help strings into the status bar.
+class TPlainMenuItem : public wxMenuItem
+{
+public:
+    TPlainMenuItem(wxMenu* menu, int id, const char* label)
+        : wxMenuItem(menu, id, wxString::FromUTF8(label))
+    {
+        m_help.clear();
+    }
+};
+
+void AppendPlain(wxMenu* menu, int id, const char* label)
+{
+    menu->Append(new TPlainMenuItem(menu, id, label));
+}
 
 wxString FieldText(const wxTextCtrl* field)
 {
@@ -99,27 +118,27 @@ TFrame::~TFrame()
 void TFrame::BuildMenus()
 {
     m_fileMenu = new wxMenu;
-    m_fileMenu->Append(wxID_NEW, wxString::FromUTF8("&Neu..."));
-    m_fileMenu->Append(ID_OPEN, wxString::FromUTF8("&Öffnen..."));
-    m_fileMenu->Append(wxID_SAVE, wxString::FromUTF8("&Speichern"));
-    m_fileMenu->Append(wxID_SAVEAS, wxString::FromUTF8("Speichern &unter..."));
+    AppendPlain(m_fileMenu, wxID_NEW, "&Neu...");
+    AppendPlain(m_fileMenu, ID_OPEN, "&Öffnen...");
+    AppendPlain(m_fileMenu, wxID_SAVE, "&Speichern");
+    AppendPlain(m_fileMenu, wxID_SAVEAS, "Speichern &unter...");
     m_fileMenu->AppendSeparator();
-    m_fileMenu->Append(wxID_PRINT, wxString::FromUTF8("&Drucken..."));
-    m_fileMenu->Append(wxID_PRINT_SETUP, wxString::FromUTF8("Drucker &einrichten..."));
-    m_fileMenu->Append(wxID_PREVIEW, wxString::FromUTF8("Druck &Vorschau..."));
+    AppendPlain(m_fileMenu, wxID_PRINT, "&Drucken...");
+    AppendPlain(m_fileMenu, wxID_PRINT_SETUP, "Drucker &einrichten...");
+    AppendPlain(m_fileMenu, wxID_PREVIEW, "Druck &Vorschau...");
     m_fileMenu->AppendSeparator();
-    m_fileMenu->Append(wxID_EXIT, wxString::FromUTF8("&Beenden"));
+    AppendPlain(m_fileMenu, wxID_EXIT, "&Beenden");
     m_docManager->FileHistoryUseMenu(m_fileMenu);
 
     m_editMenu = new wxMenu;
-    m_editMenu->Append(ID_LAYERS, wxString::FromUTF8("&Schichten..."));
-    m_editMenu->Append(ID_CLIMATE, wxString::FromUTF8("&Umgebung..."));
-    m_editMenu->Append(ID_SIM_START, wxString::FromUTF8("St&art Simulation..."));
-    m_editMenu->Append(ID_SIM_END, wxString::FromUTF8("&Ende Simulation..."));
+    AppendPlain(m_editMenu, ID_LAYERS, "&Schichten...");
+    AppendPlain(m_editMenu, ID_CLIMATE, "&Umgebung...");
+    AppendPlain(m_editMenu, ID_SIM_START, "St&art Simulation...");
+    AppendPlain(m_editMenu, ID_SIM_END, "&Ende Simulation...");
 
     auto* helpMenu = new wxMenu;
-    helpMenu->Append(ID_HELP, wxString::FromUTF8("&Hilfe"));
-    helpMenu->Append(ID_ABOUT, wxString::FromUTF8("&Info"));
+    AppendPlain(helpMenu, ID_HELP, "&Hilfe");
+    AppendPlain(helpMenu, ID_ABOUT, "&Info");
 
     auto* menuBar = new wxMenuBar;
     menuBar->Append(m_fileMenu, wxString::FromUTF8("&Datei"));
@@ -223,10 +242,18 @@ void TFrame::OnOpen(wxCommandEvent& event)
 
 void TFrame::OnLayers(wxCommandEvent&)
 {
+    // Modeless: the dialog disables the other windows itself and destroys
+    // itself when closed.
+    m_layersDialog = new TLayersDialog(this, "Schichten des Bauteils", wxPoint(100, 100),
+                                       wxSize(600, 400));
+    m_layersDialog->Show(true);
 }
 
 void TFrame::OnClimate(wxCommandEvent&)
 {
+    m_climateDialog = new TClimateDialog(this, "Umgebungsbedingungen", wxPoint(100, 100),
+                                         wxSize(600, 400));
+    m_climateDialog->Show(true);
 }
 
 void TFrame::OnHelp(wxCommandEvent&)

@@ -61,6 +61,9 @@ std::istream& TDocument::LoadObject(std::istream& stream)
     const std::string bytes((std::istreambuf_iterator<char>(stream)),
                             std::istreambuf_iterator<char>());
     ReadComponentFile(bytes, *m_component);
+    // What was just read is what the file holds (wx 3 leaves the flag that
+    // SetLayers raised).
+    Modify(false);
     stream.clear();
     return stream;
 }

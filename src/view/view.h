@@ -42,14 +42,16 @@ public:
     // The component of this view's document, or null.
     TComponent* GetComponent() const;
 
+protected:
+    int m_phase = -1; // -1: no simulation run is active
+    bool m_simulating = false;
+
 private:
     TFrame* m_frame = nullptr;
     TCanvas* m_canvas = nullptr;
     TPageGeometry m_geometry;
     int m_mouseX = 0;
     int m_mouseY = 0;
-    int m_phase = -1;
-    bool m_simulating = false;
 
     wxDECLARE_DYNAMIC_CLASS(TView);
     wxDECLARE_NO_COPY_CLASS(TView);
