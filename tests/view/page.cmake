@@ -1,0 +1,10 @@
+tkv_add_test(NAME test_page_layout
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_page_layout.cpp
+    LIBS tkv_model GTest::gtest_main
+    LABELS unit)
+
+tkv_add_test(NAME test_page_draw
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_page_draw.cpp
+    LIBS tkv_gui
+    LABELS gui
+    GUI)
