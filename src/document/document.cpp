@@ -71,8 +71,19 @@ std::istream& TDocument::LoadObject(std::istream& stream)
 bool TDocument::DoSaveDocument(const wxString& file)
 {
     m_saveError.clear();
+    // SaveObject clears the flag; a save that fails must leave it set.
+    const bool wasModified = IsModified();
     std::ostringstream buffer(std::ios::binary);
     SaveObject(buffer);
+    if (!Commit(file, buffer)) {
+        Modify(wasModified);
+        return false;
+    }
+    return true;
+}
+
+bool TDocument::Commit(const wxString& file, const std::ostringstream& buffer)
+{
     if (!buffer) {
         if (m_saveError.empty())
             wxLogError(_("Failed to save document to the file \"%s\"."), file);

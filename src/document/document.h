@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include <iosfwd>
+#include <sstream>
 
 // The component document: owns one TComponent and keeps it in a "tkv" file.
 class TDocument : public wxDocument, public TComponentListener
@@ -29,6 +30,8 @@ protected:
     bool DoSaveDocument(const wxString& file) override;
 
 private:
+    bool Commit(const wxString& file, const std::ostringstream& buffer);
+
     TComponent* m_component;
     wxString m_saveError; // why the last SaveObject failed, for the user
 

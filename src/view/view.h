@@ -25,7 +25,7 @@ public:
 
     // A mouse position in page coordinates; (0, 0) at a button release and
     // (-1, -1) while a button holds a run only record it.
-    void Hover(int x, int y);
+    virtual void Hover(int x, int y);
 
     // mode 0 starts a run, 1 steps it, 2 ends it; *log gets the status line.
     // False from mode 1: the run is over.

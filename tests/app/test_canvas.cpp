@@ -1,0 +1,191 @@
+// The canvas's mouse rules, the view's life cycle on the canvas and the
+// model's refresh seam.
+#include "apptest.h"
+
+#include "app/canvas.h"
+#include "app/ids.h"
+#include "view/view.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A view whose run state the test sets, recording what reaches Hover.
+class TRecordingView : public TView
+{
+public:
+    void SetRun(bool active, bool simulating)
+    {
+        m_phase = active ? 1 : -1;
+        m_simulating = simulating;
+    }
+    void Hover(int x, int y) override
+    {
+        TView::Hover(x, y);
+        calls.emplace_back(x, y);
+    }
+    std::vector<std::pair<int, int>> calls;
+};
+
+using TCalls = std::vector<std::pair<int, int>>;
+
+class CanvasMouse : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_canvas = tkvtest::Frame()->GetCanvas();
+        m_oldView = m_canvas->GetView();
+        m_oldHover = m_canvas->GetHoverView();
+        m_canvas->SetView(&m_view);
+        m_canvas->SetHoverView(&m_view);
+        m_canvas->Scroll(0, 0);
+    }
+    void TearDown() override
+    {
+        m_canvas->SetView(m_oldView);
+        m_canvas->SetHoverView(m_oldHover);
+        m_canvas->Scroll(0, 0);
+    }
+    // Sends one mouse event at window position (x, y); returns what reached
+    // the view.
+    TCalls Send(wxEventType type, int x, int y)
+    {
+        m_view.calls.clear();
+        wxMouseEvent event(type);
+        event.m_x = x;
+        event.m_y = y;
+        event.SetEventObject(m_canvas);
+        m_canvas->ProcessWindowEvent(event);
+        return m_view.calls;
+    }
+
+    TCanvas* m_canvas = nullptr;
+    wxView* m_oldView = nullptr;
+    TView* m_oldHover = nullptr;
+    TRecordingView m_view;
+};
+
+} // namespace
+
+TEST_F(CanvasMouse, PositionsReachTheViewUnscrolled)
+{
+    EXPECT_EQ(Send(wxEVT_MOTION, 100, 40), (TCalls{{100, 40}}));
+    m_canvas->Scroll(0, 3);
+    tkvtest::Pump();
+    int x = 0, y = 0;
+    m_canvas->GetViewStart(&x, &y);
+    ASSERT_EQ(y, 3);
+    EXPECT_EQ(Send(wxEVT_MOTION, 100, 40), (TCalls{{100, 100}}));
+    EXPECT_EQ(m_view.GetMouseX(), 100);
+    EXPECT_EQ(m_view.GetMouseY(), 100);
+    // Without a run, a press is handled like a motion; a release first
+    // reports (0, 0).
+    EXPECT_EQ(Send(wxEVT_LEFT_DOWN, 10, 20), (TCalls{{10, 80}}));
+    EXPECT_EQ(Send(wxEVT_LEFT_UP, 10, 20), (TCalls{{0, 0}, {10, 80}}));
+}
+
+TEST_F(CanvasMouse, RulesDuringARun)
+{
+    struct TStep
+    {
+        const char* what;
+        bool active, simulating;
+        wxEventType type;
+        TCalls expected;
+        bool heldAfter;
+    };
+    const TStep steps[] = {
+        {"advancing: motion is kept from the view", true, true, wxEVT_MOTION, {}, false},
+        {"press holds the run", true, true, wxEVT_LEFT_DOWN, {{-1, -1}}, true},
+        {"held: every event says -1, -1", true, true, wxEVT_MOTION, {{-1, -1}}, true},
+        {"held: even a wheel", true, true, wxEVT_MOUSEWHEEL, {{-1, -1}}, true},
+        {"release: 0, 0 and nothing more while advancing", true, true, wxEVT_LEFT_UP,
+         {{0, 0}}, false},
+        {"advancing again", true, true, wxEVT_MOTION, {}, false},
+        {"paused: positions reach the view", true, false, wxEVT_MOTION, {{30, 40}}, false},
+        {"paused: a press still holds", true, false, wxEVT_RIGHT_DOWN, {{-1, -1}}, true},
+        {"paused: release gives 0, 0 then the position", true, false, wxEVT_RIGHT_UP,
+         {{0, 0}, {30, 40}}, false},
+        {"paused: double click holds too", true, false, wxEVT_MIDDLE_DCLICK, {{-1, -1}},
+         true},
+        {"run ended while held: the release clears", false, false, wxEVT_MIDDLE_UP,
+         {{0, 0}, {30, 40}}, false},
+        {"no run: press is a motion", false, false, wxEVT_LEFT_DOWN, {{30, 40}}, false},
+    };
+    for (const TStep& s : steps) {
+        SCOPED_TRACE(s.what);
+        m_view.SetRun(s.active, s.simulating);
+        EXPECT_EQ(Send(s.type, 30, 40), s.expected);
+        EXPECT_EQ(m_canvas->IsRunHeld(), s.heldAfter);
+    }
+}
+
+TEST_F(CanvasMouse, NoViewNoHandling)
+{
+    m_canvas->SetHoverView(nullptr);
+    EXPECT_TRUE(Send(wxEVT_MOTION, 5, 5).empty());
+    m_canvas->SetHoverView(&m_view);
+    m_canvas->SetView(nullptr);
+    EXPECT_TRUE(Send(wxEVT_LEFT_DOWN, 5, 5).empty());
+}
+
+TEST(ViewLifeCycle, NewDocumentReplacesTheViewAndStopsTheTimer)
+{
+    TFrame* frame = tkvtest::Frame();
+    wxView* old = frame->GetCanvas()->GetView();
+    ASSERT_NE(old, nullptr);
+    frame->GetTimer()->Start(100000);
+    apptest::Command(wxID_NEW);
+    EXPECT_FALSE(frame->GetTimer()->IsRunning());
+    wxView* now = frame->GetCanvas()->GetView();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now, tkvtest::Document()->GetFirstView());
+    EXPECT_EQ(frame->GetCanvas()->GetHoverView(), now);
+    EXPECT_EQ(tkvtest::App().GetDocManager()->GetDocuments().GetCount(), 1u);
+}
+
+TEST(RefreshSeam, ChangesMarkTheDocumentAndRepaint)
+{
+    apptest::Command(wxID_NEW);
+    TDocument* doc = tkvtest::Document();
+    auto* view = dynamic_cast<TView*>(doc->GetFirstView());
+    ASSERT_NE(view, nullptr);
+    TComponent* c = doc->GetComponent();
+    EXPECT_EQ(GetCurrentComponent(), c);
+
+    // Layers without a climate: modified, nothing to draw yet.
+    apptest::AddLayer("Ziegel");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(view->GetGeometry().drawn);
+
+    // The climate dialog's path: recalculated, drawn at once for the screen.
+    doc->Modify(false);
+    ASSERT_TRUE(c->SetClimate(true, "-10", "20", "80", "50", 0));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(view->GetGeometry().drawn);
+    EXPECT_EQ(view->GetGeometry().left, 192);
+    EXPECT_EQ(view->GetGeometry().vapBottom, 623);
+    ASSERT_EQ(view->GetGeometry().boundaryX.size(), 2u);
+    EXPECT_DOUBLE_EQ(view->GetGeometry().boundaryX[1], 640.0);
+
+    // The simulation's path leaves the flag alone but still repaints.
+    doc->Modify(false);
+    TLayerList two;
+    two.Assign(*c->GetLayers());
+    two.Insert(1, new TLayer(0.24, 0.04, "Dämmung", 1.0, 1.0));
+    c->SetLayers(two);
+    doc->Modify(false);
+    ASSERT_TRUE(c->SetClimate(false, "-5", "20", "80", "50", 0));
+    EXPECT_FALSE(doc->IsModified());
+    ASSERT_EQ(view->GetGeometry().boundaryX.size(), 3u);
+    EXPECT_DOUBLE_EQ(view->GetGeometry().boundaryX[1], 416.0);
+    tkvtest::Pump();
+    doc->Modify(false);
+}
