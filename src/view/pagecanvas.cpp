@@ -50,6 +50,31 @@ void TPageCanvas::DrawLine(double x1, double y1, double x2, double y2)
     DoDrawLine(ix1, iy1, ix2, iy2);
 }
 
+void TPageCanvas::DrawLines(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const size_t count = std::min(x.size(), y.size());
+    std::vector<wxPoint> run;
+    run.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (Drawable(x[i]) && Drawable(y[i]))
+            run.emplace_back(Trunc(x[i]), Trunc(y[i]));
+        else
+            FlushLines(run);
+    }
+    FlushLines(run);
+}
+
+void TPageCanvas::FlushLines(std::vector<wxPoint>& run)
+{
+    if (run.size() >= 2) {
+        const int half = (m_penWidth + 1) / 2;
+        for (const wxPoint& p : run)
+            AddBounds(p.x - half, p.y - half, p.x + half, p.y + half);
+        DoDrawLines(run);
+    }
+    run.clear();
+}
+
 void TPageCanvas::DrawText(const wxString& text, double x, double y)
 {
     if (!Drawable(x) || !Drawable(y))
@@ -122,14 +147,28 @@ void TDCPageCanvas::DoSetPen(const TPagePen& pen)
                       pen.dashed ? wxPENSTYLE_SHORT_DASH : wxPENSTYLE_SOLID));
 }
 
+wxFont TDCPageCanvas::Font(const TPageFont& font)
+{
+    for (const auto& f : m_fonts)
+        if (f.first.pointSize == font.pointSize && f.first.bold == font.bold)
+            return f.second;
+    m_fonts.emplace_back(font, MakeFont(font));
+    return m_fonts.back().second;
+}
+
 void TDCPageCanvas::DoSetFont(const TPageFont& font)
 {
-    m_dc.SetFont(MakeFont(font));
+    m_dc.SetFont(Font(font));
 }
 
 void TDCPageCanvas::DoDrawLine(int x1, int y1, int x2, int y2)
 {
     m_dc.DrawLine(x1, y1, x2, y2);
+}
+
+void TDCPageCanvas::DoDrawLines(const std::vector<wxPoint>& points)
+{
+    m_dc.DrawLines(static_cast<int>(points.size()), points.data());
 }
 
 void TDCPageCanvas::DoDrawText(const wxString& text, int x, int y)
@@ -151,7 +190,7 @@ wxSize TDCPageCanvas::DoGetTextExtent(const wxString& text, const TPageFont* fon
 {
     if (!font)
         return m_dc.GetTextExtent(text);
-    const wxFont f = MakeFont(*font);
+    const wxFont f = Font(*font);
     wxCoord w = 0, h = 0;
     m_dc.GetTextExtent(text, &w, &h, nullptr, nullptr, &f);
     return wxSize(w, h);
@@ -187,6 +226,14 @@ void TRecordingPageCanvas::DoSetFont(const TPageFont& font)
 void TRecordingPageCanvas::DoDrawLine(int x1, int y1, int x2, int y2)
 {
     m_ops.push_back(Op(TPageOp::Line, x1, y1, x2, y2));
+}
+
+void TRecordingPageCanvas::DoDrawLines(const std::vector<wxPoint>& points)
+{
+    TPageOp op = Op(TPageOp::Lines, points.front().x, points.front().y, points.back().x,
+                    points.back().y);
+    op.points = points;
+    m_ops.push_back(op);
 }
 
 void TRecordingPageCanvas::DoDrawText(const wxString& text, int x, int y)

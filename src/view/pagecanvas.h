@@ -1,9 +1,11 @@
 #ifndef TKV_VIEW_PAGECANVAS_H
 #define TKV_VIEW_PAGECANVAS_H
 
+#include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <utility>
 #include <vector>
 
 class wxDC;
@@ -45,6 +47,9 @@ public:
     void SetPen(const TPagePen& pen);
     void SetFont(const TPageFont& font);
     void DrawLine(double x1, double y1, double x2, double y2);
+    // One polyline through the points; a point that cannot be drawn breaks
+    // it, leaving out the two segments that meet there.
+    void DrawLines(const std::vector<double>& x, const std::vector<double>& y);
     void DrawText(const wxString& text, double x, double y);
     void DrawEllipse(double x, double y, double width, double height);
     void DrawRectangle(double x, double y, double width, double height);
@@ -67,6 +72,7 @@ protected:
     virtual void DoSetPen(const TPagePen& pen) = 0;
     virtual void DoSetFont(const TPageFont& font) = 0;
     virtual void DoDrawLine(int x1, int y1, int x2, int y2) = 0;
+    virtual void DoDrawLines(const std::vector<wxPoint>& points) = 0;
     virtual void DoDrawText(const wxString& text, int x, int y) = 0;
     virtual void DoDrawEllipse(int x, int y, int width, int height) = 0;
     virtual void DoDrawRectangle(int x, int y, int width, int height) = 0;
@@ -75,6 +81,7 @@ protected:
 
 private:
     void AddBounds(int x1, int y1, int x2, int y2);
+    void FlushLines(std::vector<wxPoint>& run);
 
     int m_penWidth = 1;
     bool m_hasBounds = false;
@@ -92,23 +99,29 @@ protected:
     void DoSetPen(const TPagePen& pen) override;
     void DoSetFont(const TPageFont& font) override;
     void DoDrawLine(int x1, int y1, int x2, int y2) override;
+    void DoDrawLines(const std::vector<wxPoint>& points) override;
     void DoDrawText(const wxString& text, int x, int y) override;
     void DoDrawEllipse(int x, int y, int width, int height) override;
     void DoDrawRectangle(int x, int y, int width, int height) override;
     wxSize DoGetTextExtent(const wxString& text, const TPageFont* font) override;
 
 private:
+    wxFont Font(const TPageFont& font);
+
     wxDC& m_dc;
+    // The few fonts of one paint, made once each.
+    std::vector<std::pair<TPageFont, wxFont>> m_fonts;
 };
 
 // One drawing call as recorded.
 struct TPageOp
 {
-    enum Kind { Clear, Line, Text, Ellipse, Rectangle };
+    enum Kind { Clear, Line, Lines, Text, Ellipse, Rectangle };
     Kind kind = Clear;
     int x1 = 0, y1 = 0; // line start, text position, box origin
     int x2 = 0, y2 = 0; // line end, box width and height
     wxString text;
+    std::vector<wxPoint> points; // polyline
     TPagePen pen;   // pen in force
     TPageFont font; // font in force
     bool fontSet = false; // false: the device's initial font
@@ -131,6 +144,7 @@ protected:
     void DoSetPen(const TPagePen& pen) override { m_pen = pen; }
     void DoSetFont(const TPageFont& font) override;
     void DoDrawLine(int x1, int y1, int x2, int y2) override;
+    void DoDrawLines(const std::vector<wxPoint>& points) override;
     void DoDrawText(const wxString& text, int x, int y) override;
     void DoDrawEllipse(int x, int y, int width, int height) override;
     void DoDrawRectangle(int x, int y, int width, int height) override;

@@ -320,8 +320,7 @@ void TPagePainter::DrawVapour()
     m_dc.DrawLine(g.boundaryX[0], g.pointY[0], g.boundaryX[m_n], g.pointY[m_L]);
 
     m_dc.SetPen(Blue(2));
-    for (size_t i = 1; i < g.satCurveX.size(); ++i)
-        m_dc.DrawLine(g.satCurveX[i - 1], g.satCurveY[i - 1], g.satCurveX[i], g.satCurveY[i]);
+    m_dc.DrawLines(g.satCurveX, g.satCurveY);
     for (int l = 0; l <= m_n; ++l) {
         m_dc.DrawEllipse(g.satX[l] - 9, g.satY[l] - 9, 18, 18);
         m_dc.DrawText(CFormat("%d", l + 1), g.satX[l] - 4, g.satY[l] - 8);

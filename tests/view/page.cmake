@@ -8,3 +8,11 @@ tkv_add_test(NAME test_page_draw
     LIBS tkv_gui
     LABELS gui
     GUI)
+
+# Runs the built tkv-calc --render.
+tkv_add_test(NAME test_page_render
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_page_render.cpp
+    LIBS tkv_gui
+    LABELS gui
+    GUI)
+add_dependencies(test_page_render tkv-calc)

@@ -358,22 +358,24 @@ TEST(PageDraw, CondensingFourLayerWall)
 
     // Saturation curve: one continuous blue line from air to air through
     // every numbered boundary marker.
-    const std::vector<TPageOp> blue = p.Of(TPageOp::Line, kBlue2);
-    ASSERT_EQ(blue.size(), 6u * 100 - 1);
-    for (size_t i = 1; i < blue.size(); ++i) {
-        ASSERT_EQ(blue[i].x1, blue[i - 1].x2) << i;
-        ASSERT_EQ(blue[i].y1, blue[i - 1].y2) << i;
+    const std::vector<TPageOp> curves = p.Of(TPageOp::Lines, kBlue2);
+    ASSERT_EQ(curves.size(), 1u);
+    const std::vector<wxPoint>& curve = curves[0].points;
+    ASSERT_EQ(curve.size(), 6u * 100);
+    EXPECT_EQ(curve.front().x, T(g.outerLeft + (288 - g.outerLeft) / 100.0));
+    EXPECT_LE(std::abs(curve.back().x - 1152), 1);
+    for (size_t i = 0; i < curve.size(); ++i) {
+        ASSERT_EQ(curve[i].x, T(g.satCurveX[i])) << i;
+        ASSERT_EQ(curve[i].y, T(g.satCurveY[i])) << i;
     }
-    EXPECT_EQ(blue.front().x1, T(g.outerLeft + (288 - g.outerLeft) / 100.0));
-    EXPECT_LE(std::abs(blue.back().x2 - 1152), 1);
     int markers = 0;
     for (const TPageOp& e : p.Of(TPageOp::Ellipse, kBlue2)) {
         if (e.x2 != 18 || e.y1 > g.vapBottom)
             continue;
         ++markers;
         const int cx = e.x1 + 9, cy = e.y1 + 9;
-        const bool onCurve = std::any_of(blue.begin(), blue.end(), [&](const TPageOp& l) {
-            return std::abs(l.x2 - cx) <= 1 && std::abs(l.y2 - cy) <= 1;
+        const bool onCurve = std::any_of(curve.begin(), curve.end(), [&](const wxPoint& q) {
+            return std::abs(q.x - cx) <= 1 && std::abs(q.y - cy) <= 1;
         });
         EXPECT_TRUE(onCurve) << cx << ", " << cy;
         EXPECT_TRUE(p.HasText(CFormat("%d", markers), e.x1 + 5, e.y1 + 1));
@@ -536,7 +538,7 @@ void ExpectTablesClear(const TComponent& c, const wxSize& screen, wxDC* measure,
             texts.push_back({op.x1 + 1, op.y1 + 3, op.x1 + e.x, op.y1 + e.y - 3, op.text});
         } else if (op.kind == TPageOp::Ellipse || op.kind == TPageOp::Rectangle) {
             marks.push_back({op.x1, op.y1, op.x1 + op.x2, op.y1 + op.y2, "mark"});
-        } else if (op.kind == TPageOp::Line) {
+        } else if (op.kind == TPageOp::Line || op.kind == TPageOp::Lines) {
             lines.push_back({std::min(op.x1, op.x2), std::min(op.y1, op.y2),
                              std::max(op.x1, op.x2) + 1, std::max(op.y1, op.y2) + 1,
                              CFormat("line %d,%d-%d,%d", op.x1, op.y1, op.x2, op.y2)});
