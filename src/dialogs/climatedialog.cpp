@@ -4,6 +4,7 @@
 #include "document/document.h"
 #include "model/component.h"
 #include "model/numtext.h"
+#include "resources/resources.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -23,7 +24,7 @@ TClimateDialog::TClimateDialog(wxWindow* parent, const wxString& title, const wx
                                const wxSize& size)
     : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle)
 {
-    SetAppIcon(this, parent);
+    SetIcon(AppIcon());
     SetAutoLayout(true);
     SetEscapeId(wxID_NONE);
     m_modality.MakeModal(this, true);

@@ -1,7 +1,6 @@
 #include "dialogs/dialogcommon.h"
 
 #include <wx/msgdlg.h>
-#include <wx/toplevel.h>
 
 wxString InputErrorMessage()
 {
@@ -13,15 +12,4 @@ void ShowInputError(wxWindow* parent)
 {
     wxMessageBox(InputErrorMessage(), wxString::FromUTF8("Umgebungsbedingungen"),
                  wxOK | wxICON_EXCLAMATION, parent);
-}
-
-void SetAppIcon(wxTopLevelWindow* dialog, wxWindow* parent)
-{
-    for (wxWindow* w = parent; w; w = w->GetParent()) {
-        auto* top = wxDynamicCast(w, wxTopLevelWindow);
-        if (top && top->GetIcon().IsOk()) {
-            dialog->SetIcon(top->GetIcon());
-            return;
-        }
-    }
 }

@@ -4,7 +4,6 @@
 #include <wx/toplevel.h>
 #include <wx/string.h>
 
-class wxTopLevelWindow;
 class wxWindow;
 
 // Caption, system menu with close box, no resize border.
@@ -15,8 +14,5 @@ wxString InputErrorMessage();
 // Shows it with the caption "Umgebungsbedingungen", modal to parent.
 void ShowInputError(wxWindow* parent);
 
-// Gives a dialog the application icon, which the main frame carries; a
-// dialog opened from a dialog takes it from there.
-void SetAppIcon(wxTopLevelWindow* dialog, wxWindow* parent);
 
 #endif

@@ -5,6 +5,7 @@
 #include "dialogs/layersdialog.h"
 #include "document/componentfile.h"
 #include "model/numtext.h"
+#include "resources/resources.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -31,7 +32,7 @@ TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxStri
                            const wxPoint& pos, const wxSize& size)
     : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_layersDialog(parent)
 {
-    SetAppIcon(this, parent);
+    SetIcon(AppIcon());
     SetAutoLayout(true);
     SetEscapeId(wxID_NONE);
     m_modality.MakeModal(this, true);

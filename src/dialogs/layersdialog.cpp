@@ -4,6 +4,7 @@
 #include "dialogs/layerlistctrl.h"
 #include "document/document.h"
 #include "model/component.h"
+#include "resources/resources.h"
 
 #include <wx/accel.h>
 #include <wx/button.h>
@@ -44,7 +45,7 @@ TLayersDialog::TLayersDialog(wxWindow* parent, const wxString& title, const wxPo
                              const wxSize& size)
     : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle)
 {
-    SetAppIcon(this, parent);
+    SetIcon(AppIcon());
     SetAutoLayout(true);
     // Escape is one of our accelerators, not the dialog's implicit cancel.
     SetEscapeId(wxID_NONE);

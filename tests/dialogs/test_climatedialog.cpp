@@ -1,6 +1,8 @@
 #include "dialogtest.h"
 
+#include "app/ids.h"
 #include "dialogs/climatedialog.h"
+#include "dialogs/layersdialog.h"
 
 #include <wx/button.h>
 #include <wx/radiobox.h>
@@ -252,6 +254,50 @@ TEST_F(ClimateDialogTest, ControlsFollowTheLayoutConstraints)
         EXPECT_TRUE(near(f.width, l.width * 40 / 100)) << i;
         EXPECT_TRUE(near(f.height, l.height * 60 / 100)) << i;
         EXPECT_TRUE(fields[i]->HasFlag(wxTE_PROCESS_ENTER)) << i;
+    }
+}
+
+} // namespace
+
+namespace {
+
+class FrameCommandTest : public DialogTest
+{
+};
+
+// The frame's "&Schichten..." and "&Umgebung..." open the dialogs shown,
+// with the application icon, and the frame is disabled meanwhile.
+TEST_F(FrameCommandTest, MenuCommandsOpenTheDialogs)
+{
+    const struct
+    {
+        int command;
+        const char* title;
+    } cases[] = {{ID_LAYERS, "Schichten des Bauteils"}, {ID_CLIMATE, "Umgebungsbedingungen"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        wxCommandEvent event(wxEVT_MENU, c.command);
+        MainFrame()->ProcessWindowEvent(event);
+        Pump();
+        wxDialog* d = nullptr;
+        if (c.command == ID_LAYERS) {
+            ASSERT_EQ(OpenLayersDialogs().size(), 1u);
+            d = OpenLayersDialogs().front();
+        } else {
+            ASSERT_EQ(OpenClimateDialogs().size(), 1u);
+            d = OpenClimateDialogs().front();
+        }
+        EXPECT_EQ(S(d->GetTitle()), c.title);
+        EXPECT_TRUE(d->IsShown());
+        EXPECT_EQ(d->GetSize(), wxSize(600, 400));
+        EXPECT_FALSE(d->HasFlag(wxRESIZE_BORDER));
+        EXPECT_TRUE(d->HasFlag(wxCLOSE_BOX));
+        ASSERT_TRUE(d->GetIcon().IsOk());
+        EXPECT_EQ(d->GetIcon().GetWidth(), 32);
+        EXPECT_FALSE(MainFrame()->IsEnabled());
+        d->Close();
+        Pump();
+        EXPECT_TRUE(MainFrame()->IsEnabled());
     }
 }
 
