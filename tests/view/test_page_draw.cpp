@@ -505,6 +505,46 @@ TEST(PageDraw, ZeroLambdaDrawsWhatIsFiniteAndPrintsNan)
     EXPECT_TRUE(g.drawn);
 }
 
+TEST(PageDraw, ExtremeInputsDrawWithoutTrouble)
+{
+    struct Case
+    {
+        std::vector<L> layers;
+        const char *ti, *ta, *rfi;
+        int type;
+    };
+    const Case cases[] = {
+        {{{0.24, 1e-300, 10}}, "20", "-10", "50", 0},
+        {{{1e300, 0.5, 10}, {0.1, 0.04, 1}}, "20", "-10", "50", 0},
+        {{{-0.24, 0.5, 10}}, "20", "-10", "50", 0},
+        {{{0.0, 0.5, 10}, {0.1, 0.04, 1}}, "20", "-10", "50", 0},
+        {{{0.24, 0.5, 10}}, "1e300", "-1e300", "50", 0},
+        {{{0.24, 0.5, 10}}, "1e308", "-1e308", "50", 0},
+        {{{0.24, 0.5, 10}}, "20.000000001", "20", "50", 0},
+        {{{0.24, 0.5, 0}, {0.1, 0.0, 0}}, "20", "-10", "1e6", 0},
+        {{{0.24, 0.5, 10}}, "20", "-10", "50", 11},
+    };
+    wxBitmap bitmap(300, 300, 24);
+    wxMemoryDC dc(bitmap);
+    for (const Case& k : cases) {
+        auto c = Make(k.layers, k.ti, k.ta, k.rfi, "80", k.type);
+        for (const wxSize& screen : {wxSize(0, 0), wxSize(1, 1), wxSize(1280, 1024),
+                                     wxSize(8192, 8192)}) {
+            SCOPED_TRACE(testing::Message() << k.ti << " / " << k.layers[0].d << " / "
+                                            << k.layers[0].lambda << " on " << screen.x);
+            const Page p = Record(*c, screen);
+            EXPECT_TRUE(p.g.drawn);
+            for (const TPageOp& op : p.ops) {
+                EXPECT_LE(std::abs(op.x1), 1000000);
+                EXPECT_LE(std::abs(op.y1), 1000000);
+            }
+            TPageGeometry g;
+            DrawPage(dc, *c, screen, &g);
+            EXPECT_TRUE(g.drawn);
+        }
+    }
+}
+
 namespace {
 
 struct Box
