@@ -1,10 +1,14 @@
 #include "dialogtest.h"
 
+#include "app/app.h"
 #include "app/ids.h"
 #include "dialogs/climatedialog.h"
+#include "dialogs/layerdialog.h"
 #include "dialogs/layersdialog.h"
+#include "guitest.h"
 
 #include <wx/button.h>
+#include <wx/docview.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -299,6 +303,44 @@ TEST_F(FrameCommandTest, MenuCommandsOpenTheDialogs)
         Pump();
         EXPECT_TRUE(MainFrame()->IsEnabled());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The frame offers the commands only with a document open; should a dialog
+// outlive its document, "OK" closes it and touches nothing.
+TEST(DialogsWithoutDocument, OkOnlyCloses)
+{
+    wxDocManager* manager = tkvtest::App().GetDocManager();
+    ASSERT_NE(manager, nullptr);
+    TLayersDialog* layers = OpenLayersDialog();
+    Click(layers, TLayersDialog::ID_ADD);
+    ASSERT_EQ(OpenLayerDialogs().size(), 1u);
+    for (wxObject* doc : manager->GetDocuments())
+        static_cast<wxDocument*>(doc)->Modify(false);
+    manager->CloseDocuments(true);
+    Pump();
+    ASSERT_EQ(Component(), nullptr);
+
+    TLayerDialog* ld = OpenLayerDialogs().front();
+    Type(ld->GetThicknessText(), "0.1");
+    Type(ld->GetLambdaText(), "1");
+    Type(ld->GetMuMinText(), "1");
+    Type(ld->GetMuMaxText(), "1");
+    Click(ld, TLayerDialog::ID_OK);
+    Click(layers, TLayersDialog::ID_OK);
+    EXPECT_TRUE(OpenLayersDialogs().empty());
+
+    TClimateDialog* climate = OpenClimateDialog();
+    EXPECT_EQ(S(climate->GetInsideTempText()->GetValue()), "20");
+    Click(climate, TClimateDialog::ID_OK);
+    EXPECT_TRUE(OpenClimateDialogs().empty());
+    EXPECT_TRUE(MainFrame()->IsEnabled());
+
+    tkvtest::RestartApp();
+    EXPECT_NE(Component(), nullptr);
 }
 
 } // namespace
