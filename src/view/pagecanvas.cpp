@@ -80,7 +80,7 @@ void TPageCanvas::DrawText(const wxString& text, double x, double y)
     if (!Drawable(x) || !Drawable(y))
         return;
     const int ix = Trunc(x), iy = Trunc(y);
-    const wxSize extent = DoGetTextExtent(text, nullptr);
+    const wxSize extent = MeasuresDrawnText() ? DoGetTextExtent(text, nullptr) : wxSize(0, 0);
     AddBounds(ix, iy, ix + extent.x, iy + extent.y);
     DoDrawText(text, ix, iy);
 }
@@ -134,6 +134,16 @@ TDCPageCanvas::TDCPageCanvas(wxDC& dc) : m_dc(dc)
     m_dc.SetTextForeground(*wxBLACK);
     if (!m_dc.GetFont().IsOk())
         m_dc.SetFont(*wxNORMAL_FONT);
+    m_dc.ResetBoundingBox();
+}
+
+wxRect TDCPageCanvas::GetBounds() const
+{
+    if (!HasBounds())
+        return wxRect();
+    // The device's own box holds the texts' extents.
+    const wxRect own = TPageCanvas::GetBounds();
+    return own.Union(wxRect(wxPoint(m_dc.MinX(), m_dc.MinY()), wxPoint(m_dc.MaxX(), m_dc.MaxY())));
 }
 
 void TDCPageCanvas::DoClear()

@@ -62,7 +62,7 @@ public:
 
     // Bounding box of everything drawn so far, texts by their extent.
     bool HasBounds() const { return m_hasBounds; }
-    wxRect GetBounds() const;
+    virtual wxRect GetBounds() const;
 
     // Coordinates beyond this magnitude are not drawn.
     static constexpr double kMaxCoord = 1.0e6;
@@ -78,6 +78,9 @@ protected:
     virtual void DoDrawRectangle(int x, int y, int width, int height) = 0;
     // Extent of a text in the given font, or in the current one for null.
     virtual wxSize DoGetTextExtent(const wxString& text, const TPageFont* font) = 0;
+    // False where the device keeps the bounds of its texts itself, which
+    // spares measuring every text twice.
+    virtual bool MeasuresDrawnText() const { return true; }
 
 private:
     void AddBounds(int x1, int y1, int x2, int y2);
@@ -94,6 +97,8 @@ class TDCPageCanvas : public TPageCanvas
 public:
     explicit TDCPageCanvas(wxDC& dc);
 
+    wxRect GetBounds() const override;
+
 protected:
     void DoClear() override;
     void DoSetPen(const TPagePen& pen) override;
@@ -104,6 +109,7 @@ protected:
     void DoDrawEllipse(int x, int y, int width, int height) override;
     void DoDrawRectangle(int x, int y, int width, int height) override;
     wxSize DoGetTextExtent(const wxString& text, const TPageFont* font) override;
+    bool MeasuresDrawnText() const override { return false; }
 
 private:
     wxFont Font(const TPageFont& font);
