@@ -26,11 +26,28 @@ wxString CellText(wxGrid* grid, int row, int col)
     return grid->GetCellValue(row, col);
 }
 
+// Cursor and selection on row 0, so that a click on any row is a new choice.
 void SelectFirstRow(wxGrid* grid)
 {
-    if (grid && grid->GetNumberRows() > 0)
+    if (grid && grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0) {
+        grid->SetGridCursor(0, 0);
         grid->SelectRow(0);
+    }
 }
+
+// Sets a flag for as long as it lives.
+class TFlagScope
+{
+public:
+    explicit TFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~TFlagScope() { m_flag = m_old; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
 
 void SetText(wxTextCtrl* field, const wxString& text)
 {
@@ -96,7 +113,10 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
 
         // Without groups there is no key to ask the other tables with.
         if (groupsRead && m_groupGrid->GetNumberRows() > 0) {
-            m_groupGrid->SelectRow(0);
+            {
+                TFlagScope quiet(m_requerying);
+                SelectFirstRow(m_groupGrid);
+            }
             Requery(true, CellText(m_groupGrid, 0, 0));
         }
     } else {
@@ -138,6 +158,7 @@ void TMaterialDialog::Requery(bool fromGroup, const wxString& key)
 {
     if (!m_materialTable || !m_valueTable)
         return;
+    TFlagScope quiet(m_requerying);
     wxString valueKey = key;
     if (fromGroup) {
         m_materialTable->Query("Gruppennummer", key);
@@ -161,6 +182,8 @@ void TMaterialDialog::Requery(bool fromGroup, const wxString& key)
 void TMaterialDialog::OnGroupSelected(wxGridEvent& event)
 {
     event.Skip();
+    if (m_requerying)
+        return;
     m_groupRow = event.GetRow();
     m_materialRow = 0;
     m_valueRow = 0;
@@ -170,6 +193,8 @@ void TMaterialDialog::OnGroupSelected(wxGridEvent& event)
 void TMaterialDialog::OnMaterialSelected(wxGridEvent& event)
 {
     event.Skip();
+    if (m_requerying)
+        return;
     m_materialRow = event.GetRow();
     m_valueRow = 0;
     Requery(false, CellText(m_materialGrid, m_materialRow, 0));
@@ -178,6 +203,8 @@ void TMaterialDialog::OnMaterialSelected(wxGridEvent& event)
 void TMaterialDialog::OnValueSelected(wxGridEvent& event)
 {
     event.Skip();
+    if (m_requerying)
+        return;
     m_valueRow = event.GetRow();
     if (m_valueGrid && m_valueRow >= 0 && m_valueRow < m_valueGrid->GetNumberRows())
         m_valueGrid->SelectRow(m_valueRow);

@@ -71,6 +71,9 @@ private:
     std::unique_ptr<TDataSourceSetup> m_setup;
     TMaterialTarget* m_target;
     TModality m_modality;
+    // Set while the grids are refilled: moving or deleting rows moves the
+    // grid cursor, and those moves are not the user's choice.
+    bool m_requerying = false;
 
     wxDECLARE_EVENT_TABLE();
 };
