@@ -26,8 +26,19 @@ if [ "${1:-}" = "--build" ]; then
     exit 0
 fi
 
-build Database/Baustoffe.mdb Database/baustoffe.sql
-echo "Database/Baustoffe.mdb: $(sqlite3 Database/Baustoffe.mdb 'SELECT COUNT(*) FROM Baustoffe') materials"
+# A real Access file put there by the user is never replaced; the SQLite
+# catalogue is rebuilt whenever its SQL text is newer.
+catalogue=Database/Baustoffe.mdb
+if [ ! -f "$catalogue" ]; then
+    build "$catalogue" Database/baustoffe.sql
+elif [ "$(head -c 15 "$catalogue")" != "SQLite format 3" ]; then
+    echo "$catalogue is not an SQLite catalogue; left as it is."
+elif [ Database/baustoffe.sql -nt "$catalogue" ]; then
+    build "$catalogue" Database/baustoffe.sql
+fi
+if [ "$(head -c 15 "$catalogue")" = "SQLite format 3" ]; then
+    echo "$catalogue: $(sqlite3 "$catalogue" 'SELECT COUNT(*) FROM Baustoffe') materials"
+fi
 
 driver_name="Microsoft Access driver (*.mdb)"
 library=""

@@ -23,6 +23,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -112,6 +113,20 @@ void ClickAt(const wxPoint& screen)
     Pump(150);
 }
 
+// Runs the event loop until the condition holds (a busy machine may take a
+// while to deliver the X events), at most ms milliseconds.
+bool WaitFor(const std::function<bool()>& condition, int ms = 5000)
+{
+    wxStopWatch watch;
+    while (!condition()) {
+        if (watch.Time() > ms)
+            return false;
+        Pump(10);
+    }
+    Pump();
+    return true;
+}
+
 void ClickCell(wxGrid* grid, int row, int col = 0)
 {
     grid->MakeCellVisible(row, col);
@@ -120,6 +135,9 @@ void ClickCell(wxGrid* grid, int row, int col = 0)
     int x = 0, y = 0;
     grid->CalcScrolledPosition(rect.x + rect.width / 2, rect.y + rect.height / 2, &x, &y);
     ClickAt(grid->GetGridWindow()->ClientToScreen(wxPoint(x, y)));
+    EXPECT_TRUE(WaitFor([&] {
+        return grid->GetGridCursorRow() == row && grid->GetGridCursorCol() == col;
+    })) << "the click on cell (" << row << ", " << col << ") did not arrive";
 }
 
 void ClickWindow(wxWindow* window)
@@ -486,7 +504,7 @@ protected:
         m_target->GetLambdaText()->SetValue("9");
         m_target->GetMuMinText()->SetValue("8");
         m_target->GetMuMaxText()->SetValue("7");
-        Pump(100);
+        WaitFor([&] { return m_target->IsShownOnScreen(); });
     }
     void TearDown() override
     {
@@ -502,7 +520,8 @@ protected:
         m_browser = new TMaterialDialog(m_target, m_target, "Neue Schicht", wxPoint(20, 200),
                                         wxSize(700, 600));
         m_browser->Show();
-        Pump(300);
+        WaitFor([&] { return !m_browser || m_browser->IsShownOnScreen(); });
+        Pump(200);
     }
 
     wxButton* Button(int id)
@@ -590,11 +609,11 @@ TEST_F(BrowserTest, NewGroupTakesItsFirstMaterialAndValueSet)
     EXPECT_EQ(std::vector<int>{0}, SelectedRows(materials));
 
     ClickWindow(Button(TMaterialDialog::ID_OK));
-    Pump(200);
-    EXPECT_FALSE(m_browser) << "the browser closes on OK";
+    EXPECT_TRUE(WaitFor([&] { return !m_browser; })) << "the browser closes on OK";
     EXPECT_EQ((std::vector<wxString>{"", "Mineralwolle 035", "0.035", "1", "1"}),
               m_target->Texts());
-    EXPECT_EQ(m_target->GetThicknessText(), wxWindow::FindFocus());
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_target->GetThicknessText(); }))
+        << "the thickness field has the focus";
 }
 
 TEST_F(BrowserTest, SecondValueRowIsTransferredOnReturn)
@@ -610,12 +629,12 @@ TEST_F(BrowserTest, SecondValueRowIsTransferredOnReturn)
     EXPECT_EQ(std::vector<int>{1}, SelectedRows(values));
 
     PressKey(WXK_RETURN);
-    Pump(200);
-    EXPECT_FALSE(m_browser);
+    EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
     EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05", "3",
                                      "7"}),
               m_target->Texts());
-    EXPECT_EQ(m_target->GetThicknessText(), wxWindow::FindFocus());
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_target->GetThicknessText(); }))
+        << "the thickness field has the focus";
 }
 
 TEST_F(BrowserTest, CancelEscapeAndCloseTransferNothing)
@@ -632,8 +651,7 @@ TEST_F(BrowserTest, CancelEscapeAndCloseTransferNothing)
             PressKey(WXK_ESCAPE);
         else
             m_browser->Close();
-        Pump(200);
-        EXPECT_FALSE(m_browser);
+        EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
         EXPECT_EQ(kUntouched, m_target->Texts());
     }
 }
@@ -665,8 +683,7 @@ TEST_F(BrowserTest, WithoutConnectionOnlyTheMessageAndAnEmptyWindow)
     EXPECT_EQ(nullptr, m_browser->GetMaterialGrid());
     EXPECT_EQ(nullptr, m_browser->GetValueGrid());
     ClickWindow(Button(TMaterialDialog::ID_OK));
-    Pump(200);
-    EXPECT_FALSE(m_browser);
+    EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
     EXPECT_EQ(kUntouched, m_target->Texts());
 }
 
