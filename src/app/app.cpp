@@ -40,7 +40,8 @@ bool TApp::OnInit()
     m_frame = new TFrame(m_docManager, nullptr, wxID_ANY, "", wxPoint(10, 10), size,
                          wxDEFAULT_FRAME_STYLE);
 
-    auto* help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, m_frame);
+    // No parent: the frame deletes the controller, which closes its window.
+    auto* help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
     m_frame->SetHelpController(help);
     m_frame->SetHelpLoaded(help->Initialize(GetHelpBookPath()));
 

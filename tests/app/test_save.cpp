@@ -240,11 +240,15 @@ TEST_F(Ending, NoDiscardsAndEnds)
     EXPECT_EQ(apptest::ReadBytes(path), apptest::WallFile());
 }
 
-TEST_F(Ending, UnmodifiedDocumentEndsWithoutAQuestion)
+TEST_F(Ending, UnmodifiedDocumentEndsWithoutAQuestionAndClosesTheHelp)
 {
     apptest::Command(wxID_NEW);
+    apptest::Command(ID_HELP);
+    ASSERT_EQ(wxTopLevelWindows.size(), 2u);
     apptest::Command(wxID_EXIT);
+    tkvtest::Pump();
     EXPECT_EQ(tkvtest::Frame(), nullptr);
+    EXPECT_TRUE(wxTopLevelWindows.empty());
     EXPECT_EQ(tkvtest::UnexpectedDialogCount(), 0);
 }
 
