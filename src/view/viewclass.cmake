@@ -1,11 +1,3 @@
 if(TKV_GUI)
-    # src/ creates tkv_gui after it has added this directory.
-    function(tkv_viewclass_gui_sources)
-        target_sources(tkv_gui PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/view.cpp)
-    endfunction()
-    if(TARGET tkv_gui)
-        tkv_viewclass_gui_sources()
-    else()
-        cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR}/src CALL tkv_viewclass_gui_sources)
-    endif()
+    target_sources(tkv_gui PRIVATE ${CMAKE_CURRENT_LIST_DIR}/view.cpp)
 endif()
