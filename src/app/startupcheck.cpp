@@ -1,6 +1,9 @@
 #include "app/startupcheck.h"
 
-void CheckMaterialDatabase(wxWindow*, const wxString&)
+#include "materialdb/datasourcesetup.h"
+
+void CheckMaterialDatabase(wxWindow* parent, const wxString& folder)
 {
-    // The material database set-up is connected here once it exists.
+    TDataSourceSetup setup;
+    setup.CheckDataSource(parent, folder);
 }

@@ -3,6 +3,7 @@
 #include "dialogs/dialogcommon.h"
 #include "dialogs/layerlistctrl.h"
 #include "dialogs/layersdialog.h"
+#include "materialdb/materialdialog.h"
 #include "document/componentfile.h"
 #include "model/numtext.h"
 #include "resources/resources.h"
@@ -253,5 +254,7 @@ void TLayerDialog::OnDatabase(wxCommandEvent&)
 {
     // The browser and this dialog are used side by side.
     m_modality.MakeModal(this, false);
-    wxMessageBox("Error opening datasource", "Database", wxOK | wxICON_EXCLAMATION, this);
+    m_materialDialog = new TMaterialDialog(this, this, "Neue Schicht", wxPoint(20, 200),
+                                           wxSize(700, 600));
+    m_materialDialog->Show(true);
 }

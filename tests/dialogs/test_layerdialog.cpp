@@ -3,8 +3,11 @@
 #include "dialogs/layerdialog.h"
 #include "dialogs/layerlistctrl.h"
 #include "dialogs/layersdialog.h"
+#include "materialdb/materialdialog.h"
+#include "model/numtext.h"
 
 #include <wx/button.h>
+#include <wx/grid.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -264,22 +267,51 @@ TEST_F(LayerDialogTest, KeysAndCancel)
     EXPECT_TRUE(Button(m_layers, TLayersDialog::ID_OK)->IsEnabled());
 }
 
-TEST_F(LayerDialogTest, DatabaseReleasesTheOtherWindows)
+TEST_F(LayerDialogTest, DatabaseOpensTheBrowserAndTakesItsValues)
 {
     TLayerDialog* ld = OpenNewLayer();
     ASSERT_NE(ld, nullptr);
     EXPECT_FALSE(MainFrame()->IsEnabled());
     EXPECT_FALSE(m_layers->IsEnabled());
-    SeenMessage seen;
-    wxTEST_DIALOG(Accelerator(ld, 'D', wxMOD_ALT), ExpectMessage(&seen));
-    EXPECT_EQ(seen.count, 1);
-    EXPECT_EQ(S(seen.message), "Error opening datasource");
-    EXPECT_EQ(S(seen.caption), "Database");
-    EXPECT_TRUE(seen.style & wxICON_EXCLAMATION);
+    Accelerator(ld, 'D', wxMOD_ALT);
+    Pump();
+    auto* browser = dynamic_cast<TMaterialDialog*>(ld->GetMaterialDialog());
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(S(browser->GetTitle()), "Neue Schicht");
     EXPECT_EQ(OpenLayerDialogs().size(), 1u);
+    // Nothing is disabled while the browser is open.
     EXPECT_TRUE(MainFrame()->IsEnabled());
     EXPECT_TRUE(m_layers->IsEnabled());
     EXPECT_TRUE(ld->IsEnabled());
+
+    // The catalogue of the test data source: the first group's first material.
+    ASSERT_GT(browser->GetGroupGrid()->GetNumberRows(), 1);
+    ASSERT_GT(browser->GetMaterialGrid()->GetNumberRows(), 0);
+    ASSERT_GT(browser->GetValueGrid()->GetNumberRows(), 0);
+    const wxString material = browser->GetMaterialGrid()->GetCellValue(0, 2);
+    const wxString lambda = browser->GetValueGrid()->GetCellValue(0, 0);
+    const wxString muMin = browser->GetValueGrid()->GetCellValue(0, 2);
+    const wxString muMax = browser->GetValueGrid()->GetCellValue(0, 3);
+    EXPECT_FALSE(material.empty());
+    double value = 0;
+    EXPECT_TRUE(ParseDecimal(lambda, &value)) << S(lambda);
+
+    Click(browser, TMaterialDialog::ID_OK);
+    Pump();
+    EXPECT_EQ(ld->GetMaterialDialog(), nullptr);
+    EXPECT_EQ(ld->GetMaterialText()->GetValue(), material);
+    EXPECT_EQ(ld->GetLambdaText()->GetValue(), lambda);
+    EXPECT_EQ(ld->GetMuMinText()->GetValue(), muMin);
+    EXPECT_EQ(ld->GetMuMaxText()->GetValue(), muMax);
+    EXPECT_TRUE(ld->GetThicknessText()->GetValue().empty());
+
+    // With a thickness the browser's values pass the checks unchanged.
+    Type(ld->GetThicknessText(), "0.015");
+    Click(ld, LD::ID_OK);
+    Pump();
+    // Appended after the one layer the component had.
+    ASSERT_EQ(m_layers->GetWorkLayers().GetCount(), 2);
+    EXPECT_EQ(m_layers->GetWorkLayers().GetAt(1)->GetMaterial(), material);
 }
 
 TEST_F(LayerDialogTest, ValuesFromTheMaterialBrowserStillNeedAThickness)

@@ -655,9 +655,9 @@ TEST_F(LayersDialogTest, ClosingWithTheLayerDialogStillOpen)
         Type(ld->GetThicknessText(), "0.3");
         // After "Database" nothing is disabled any more and the layers
         // dialog's keys and close box work again.
-        SeenMessage seen;
-        wxTEST_DIALOG(Click(ld, TLayerDialog::ID_DATABASE), ExpectMessage(&seen));
-        EXPECT_EQ(seen.count, 1);
+        Click(ld, TLayerDialog::ID_DATABASE);
+        Pump();
+        EXPECT_NE(ld->GetMaterialDialog(), nullptr);
         EXPECT_TRUE(d->IsEnabled());
         EXPECT_TRUE(MainFrame()->IsEnabled());
         // The buttons stay disabled, and no second layer dialog opens.

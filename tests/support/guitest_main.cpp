@@ -11,7 +11,11 @@
 #include <wx/log.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -67,6 +71,45 @@ void ShutDownApp()
         win->Destroy();
     tkvtest::Pump();
     app.OnExit();
+}
+
+// A private ODBC set-up (nothing under /etc or $HOME is read): the SQLite
+// driver under the name the program asks for and the data source
+// "Vediravedad" on the catalogue the build made, so that the start-up check
+// of the material database passes without a question.
+wxString g_odbcDir;
+
+void SetUpOdbc()
+{
+    char pattern[] = "/tmp/tkv-guitest-odbc.XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    if (!dir)
+        return;
+    g_odbcDir = dir;
+    wxSetEnv("ODBCSYSINI", g_odbcDir);
+    wxSetEnv("ODBCINI", g_odbcDir + "/user-odbc.ini");
+    // Connection settings must not come from the desktop of whoever runs the tests.
+    wxUnsetEnv("DBUS_SESSION_BUS_ADDRESS");
+
+    wxString driver = "libsqlite3odbc.so";
+    for (const char* d : {"/usr/lib/x86_64-linux-gnu/odbc", "/usr/lib/aarch64-linux-gnu/odbc",
+                          "/usr/lib/odbc"}) {
+        if (wxFileExists(wxString(d) + "/libsqlite3odbc.so")) {
+            driver = wxString(d) + "/libsqlite3odbc.so";
+            break;
+        }
+    }
+    wxFFile(g_odbcDir + "/odbcinst.ini", "w")
+        .Write("[Microsoft Access driver (*.mdb)]\nDriver=" + driver + "\n");
+    wxFFile(g_odbcDir + "/odbc.ini", "w")
+        .Write("[Vediravedad]\nDriver=Microsoft Access driver (*.mdb)\n"
+               "Description=Vediravedad Tabelle\nDatabase=" TKV_TEST_CATALOGUE "\nNoCreat=1\n");
+}
+
+void TearDownOdbc()
+{
+    if (g_odbcDir.StartsWith("/tmp/tkv-guitest-odbc."))
+        wxFileName::Rmdir(g_odbcDir, wxPATH_RMDIR_RECURSIVE);
 }
 
 } // namespace
@@ -139,6 +182,7 @@ int main(int argc, char** argv)
     // The application sees no test options.
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
+    SetUpOdbc();
     wxApp::SetInstance(new TApp);
     if (!wxEntryStart(wxArgc, wxArgv)) {
         fprintf(stderr, "cannot start the GUI (no display?)\n");
@@ -159,5 +203,6 @@ int main(int argc, char** argv)
     }
     fallback.Unregister();
     wxEntryCleanup();
+    TearDownOdbc();
     return rc;
 }
