@@ -3,6 +3,7 @@
 
 #include <wx/scrolwin.h>
 
+struct TPageGeometry;
 class TView;
 class wxView;
 
@@ -11,22 +12,44 @@ class wxView;
 class TCanvas : public wxScrolledWindow
 {
 public:
+    // Scroll area before any page was drawn, and its smallest size.
+    static const int kMinAreaPixels = 1000;
+    static const int kPixelsPerUnit = 20;
+
     TCanvas(wxView* view, wxWindow* parent, const wxPoint& pos, const wxSize& size, long style);
     ~TCanvas() override;
 
     void OnDraw(wxDC& dc) override;
+    // Scrolling, then the page offset.
+    void DoPrepareDC(wxDC& dc) override;
     void OnMouseEvent(wxMouseEvent& event);
 
     wxView* GetView() const { return m_view; }
-    void SetView(wxView* view) { m_view = view; }
+    // Another view starts from the plain scroll area, until it draws.
+    void SetView(wxView* view);
     TView* GetHoverView() const { return m_hoverView; }
     void SetHoverView(TView* view) { m_hoverView = view; }
     bool IsRunHeld() const { return m_runHeld; }
 
+    // How far the page is drawn below the window's top, in pixels: 0 unless
+    // the page last drawn reaches above its own origin.
+    int GetPageOffset() const { return m_pageOffset; }
+    // The scrollable area in pixels (offset included).
+    wxSize GetPageArea() const { return m_pageArea; }
+
+    // Offset and scroll area for a page laid out as in geometry.
+    static int PageOffsetFor(const TPageGeometry& geometry);
+    static wxSize PageAreaFor(const TPageGeometry& geometry);
+
 private:
+    void FitPage(int offset, const wxSize& area);
+
     wxView* m_view;
     TView* m_hoverView;
     bool m_runHeld;
+    int m_pageOffset = 0;
+    wxSize m_pageArea{kMinAreaPixels, kMinAreaPixels};
+    bool m_fitPending = false;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_NO_COPY_CLASS(TCanvas);

@@ -20,6 +20,7 @@
 namespace {
 
 const char* const kTitlePrefix = "TKV-Dodivi 2003 - ";
+const int kToolBarPointSize = 8;
 
 struct TParamField
 {
@@ -150,6 +151,9 @@ void TFrame::BuildMenus()
 void TFrame::BuildToolBar()
 {
     m_toolBar = CreateToolBar(wxTB_HORIZONTAL, ID_TOOLBAR, "toolbar");
+    // Labels and fields take the toolbar's font when they are created: a
+    // smaller one lets all ten fit a frame 1024 pixels wide.
+    m_toolBar->SetFont(wxFont(wxFontInfo(kToolBarPointSize)));
 
     wxStaticText* labels[10];
     wxTextCtrl* fields[10];
@@ -157,6 +161,8 @@ void TFrame::BuildToolBar()
         labels[i] = new wxStaticText(m_toolBar, wxID_ANY,
                                      wxString::FromUTF8(kParamFields[i].label),
                                      wxDefaultPosition, wxDefaultSize, 0, "message");
+        // GTK measures a new label before the toolbar's font reaches it.
+        labels[i]->SetInitialSize(labels[i]->GetTextExtent(labels[i]->GetLabel()));
         fields[i] = new wxTextCtrl(m_toolBar, wxID_ANY, kParamFields[i].initial,
                                    wxDefaultPosition, wxSize(30, -1), 0, wxDefaultValidator,
                                    "text");

@@ -115,6 +115,9 @@ void TFrame::OnSimTimer(wxTimerEvent&)
         view->SimulationStep(2, &log);
         m_toolBar->EnableTool(ID_TOOL_WATER, false);
         view->SimulationStep(2, &log);
+        // The restored climate may have been reported, which presses the
+        // tool again; a run that is over leaves it released.
+        m_toolBar->ToggleTool(ID_TOOL_WATER, false);
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include <wx/dcscreen.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/tipwin.h>
 #include <wx/toolbar.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TView, wxView);
@@ -19,8 +20,20 @@ TView::TView() = default;
 
 TView::~TView()
 {
+    CloseTip();
     if (wxDocument* doc = GetDocument())
         doc->Close();
+}
+
+void TView::CloseTip()
+{
+    // Detached first: a tip that goes away later must not write into a view
+    // that is gone.
+    if (m_tipWindow) {
+        m_tipWindow->SetTipWindowPtr(nullptr);
+        m_tipWindow->Close();
+        m_tipWindow = nullptr;
+    }
 }
 
 TComponent* TView::GetComponent() const
@@ -58,6 +71,7 @@ bool TView::OnClose(bool)
 
     if (m_frame)
         m_frame->GetTimer()->Stop();
+    CloseTip();
     if (m_canvas) {
         m_canvas->ClearBackground();
         m_canvas->SetView(nullptr);
@@ -80,19 +94,63 @@ void TView::OnUpdate(wxView*, wxObject*)
 void TView::OnDraw(wxDC* dc)
 {
     const TComponent* component = GetComponent();
-    if (!dc || !component || !component->IsValid() || component->GetLayers()->GetCount() == 0)
+    if (!dc || !component)
         return;
-    // The page is laid out for the whole screen, whatever the window or device.
+    // The page is laid out for the whole screen, whatever the window or
+    // device. An invalid component draws nothing and leaves no hover regions.
     DrawPage(*dc, *component, wxScreenDC().GetSize(), &m_geometry);
+    m_painted = true;
 }
 
 void TView::Hover(int x, int y)
 {
-    m_mouseX = x;
-    m_mouseY = y;
+    wxString text;
+    int width = 0;
+    const THoverAction action =
+        m_hover.Move(x, y, m_painted ? &m_geometry : nullptr, GetComponent(), &text, &width);
+    m_mouseX = m_hover.GetMouseX();
+    m_mouseY = m_hover.GetMouseY();
+
+    if (action == THoverAction::Open) {
+        // A tip that closed itself has nulled the pointer; one still open
+        // is replaced.
+        CloseTip();
+        m_tipText = text;
+        m_tipWidth = width;
+        // Parented to the frame: a tip parented to the canvas scrolls it.
+        wxWindow* parent = m_frame ? static_cast<wxWindow*>(m_frame) : m_canvas;
+        if (parent) {
+            m_tipWindow = new wxTipWindow(parent, text, width);
+            m_tipWindow->SetTipWindowPtr(&m_tipWindow);
+        }
+    } else if (action == THoverAction::Close) {
+        CloseTip();
+    }
 }
 
-bool TView::SimulationStep(int, wxString*)
+bool TView::SimulationStep(int mode, wxString* log)
 {
-    return false;
+    TComponent* component = GetComponent();
+    if (!component || !m_frame)
+        return false;
+    TSimParams params;
+    params.startTi = m_frame->GetSimStartTi();
+    params.startTa = m_frame->GetSimStartTa();
+    params.startRFi = m_frame->GetSimStartRFi();
+    params.startRFa = m_frame->GetSimStartRFa();
+    params.stepT = m_frame->GetSimStepT();
+    params.stepF = m_frame->GetSimStepF();
+    params.limitTi = m_frame->GetSimLimitTi();
+    params.limitTa = m_frame->GetSimLimitTa();
+    params.limitRFi = m_frame->GetSimLimitRFi();
+    params.limitRFa = m_frame->GetSimLimitRFa();
+
+    bool reported = false;
+    const bool goOn = m_sweep.Step(mode, *component, params, m_mouseY == -1, log, &reported);
+    if (reported) {
+        // The pause: the frame's ticks stop stepping until "Wasser" is released.
+        m_simulating = false;
+        m_frame->GetToolBar()->ToggleTool(ID_TOOL_WATER, true);
+    }
+    return goOn;
 }

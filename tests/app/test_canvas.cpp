@@ -24,15 +24,19 @@ class TRecordingView : public TView
 public:
     void SetRun(bool active, bool simulating)
     {
-        m_phase = active ? 1 : -1;
+        m_active = active;
         m_simulating = simulating;
     }
+    bool IsRunActive() const override { return m_active; }
     void Hover(int x, int y) override
     {
         TView::Hover(x, y);
         calls.emplace_back(x, y);
     }
     std::vector<std::pair<int, int>> calls;
+
+private:
+    bool m_active = false;
 };
 
 using TCalls = std::vector<std::pair<int, int>>;
@@ -78,6 +82,9 @@ protected:
 
 TEST_F(CanvasMouse, PositionsReachTheViewUnscrolled)
 {
+    // A page is shifted down only when it reaches above its own origin
+    // (test_hover_gui.cpp); this view draws nothing, so there is no shift.
+    ASSERT_EQ(m_canvas->GetPageOffset(), 0);
     EXPECT_EQ(Send(wxEVT_MOTION, 100, 40), (TCalls{{100, 40}}));
     m_canvas->Scroll(0, 3);
     tkvtest::Pump();
@@ -190,59 +197,4 @@ TEST(RefreshSeam, ChangesMarkTheDocumentAndRepaint)
     EXPECT_DOUBLE_EQ(view->GetGeometry().boundaryX[1], 416.0);
     tkvtest::Pump();
     doc->Modify(false);
-}
-
-TEST(RunControl, StartTickAndEndOfASweep)
-{
-    // An opened document allows a run; the view's steps decide its length
-    // (the stand-in step ends the sweep at once).
-    const wxString dir = apptest::MakeTempDir("run");
-    const wxString path = dir + "/wand.tkv";
-    apptest::WriteBytes(path, apptest::WallFile());
-    apptest::OpenThroughMenu(path);
-    TFrame* frame = tkvtest::Frame();
-    wxToolBar* tb = frame->GetToolBar();
-    wxMenu* edit = frame->GetEditMenu();
-    auto* view = dynamic_cast<TView*>(tkvtest::Document()->GetFirstView());
-    ASSERT_NE(view, nullptr);
-
-    tb->ToggleTool(ID_TOOL_SIMULATION, true);
-    apptest::Command(ID_TOOL_SIMULATION, wxEVT_TOOL);
-    EXPECT_EQ(frame->GetSimState(), 0);
-    EXPECT_TRUE(frame->GetTimer()->IsRunning());
-    EXPECT_FALSE(edit->IsEnabled(ID_SIM_START));
-    EXPECT_TRUE(edit->IsEnabled(ID_SIM_END));
-    EXPECT_TRUE(view->IsSimulating());
-
-    wxTimerEvent tick(*frame->GetTimer());
-    frame->OnSimTimer(tick);
-    EXPECT_EQ(frame->GetSimState(), 1);
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0).utf8_string(), "Simulation läuft...");
-    EXPECT_TRUE(tb->GetToolEnabled(ID_TOOL_WATER));
-
-    // Pausing through the "Wasser" tool stops the ticks from stepping.
-    tb->ToggleTool(ID_TOOL_WATER, true);
-    apptest::Command(ID_TOOL_WATER, wxEVT_TOOL);
-    EXPECT_FALSE(view->IsSimulating());
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Simulation wartet...");
-    frame->OnSimTimer(tick);
-    EXPECT_EQ(frame->GetSimState(), 1);
-    tb->ToggleTool(ID_TOOL_WATER, false);
-    apptest::Command(ID_TOOL_WATER, wxEVT_TOOL);
-    EXPECT_TRUE(view->IsSimulating());
-
-    // The sweep is over: everything back to idle.
-    frame->OnSimTimer(tick);
-    EXPECT_EQ(frame->GetSimState(), 2);
-    EXPECT_FALSE(frame->GetTimer()->IsRunning());
-    EXPECT_TRUE(edit->IsEnabled(ID_SIM_START));
-    EXPECT_FALSE(edit->IsEnabled(ID_SIM_END));
-    EXPECT_FALSE(tb->GetToolEnabled(ID_TOOL_WATER));
-    EXPECT_FALSE(tb->GetToolState(ID_TOOL_WATER));
-    EXPECT_FALSE(view->IsSimulating());
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "Simulation wartet...");
-
-    tb->ToggleTool(ID_TOOL_SIMULATION, false);
-    apptest::Command(wxID_NEW);
-    apptest::RemoveTree(dir);
 }

@@ -1,0 +1,150 @@
+// tkv-bench-simstep: one step of a simulation run as the window makes it:
+// the sweep applies the next climate, the component recalculates and the
+// page is repainted for a 1920 x 1080 screen. Target: under 10 ms a step.
+// Needs an X display: xvfb-run -a -s "-screen 0 1920x1080x24".
+#include "document/componentfile.h"
+#include "model/component.h"
+#include "view/pagecanvas.h"
+#include "view/pagepainter.h"
+#include "view/simsweep.h"
+
+#include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+
+namespace {
+
+const wxSize kScreen(1920, 1080);
+
+std::unique_ptr<TComponent> FourLayerWall()
+{
+    std::ifstream in(TKV_SOURCE_DIR "/examples/aussenwand-tauwasser.tkv", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    ReadComponentFile(bytes, *c);
+    return c;
+}
+
+// Stands in for the document: every recalculation repaints.
+class TRepaintOnChange : public TComponentListener
+{
+public:
+    explicit TRepaintOnChange(std::function<void()> repaint) : m_repaint(std::move(repaint)) {}
+    void ComponentModified() override {}
+    void ComponentRecalculated() override { m_repaint(); }
+
+private:
+    std::function<void()> m_repaint;
+};
+
+// Steps the default sweep once per iteration, starting it again when it is
+// over, as the frame's timer ticks would.
+void RunSteps(benchmark::State& state, TComponent& c)
+{
+    if (!c.IsValid() || c.GetLayers()->GetCount() != 4) {
+        state.SkipWithError("examples/aussenwand-tauwasser.tkv not readable");
+        return;
+    }
+    const TSimParams params;
+    TSimSweep sweep;
+    wxString log;
+    sweep.Step(TSimSweep::ModeStart, c, params, false, &log, nullptr);
+    long reports = 0;
+    for (auto _ : state) {
+        bool reported = false;
+        if (!sweep.Step(TSimSweep::ModeStep, c, params, false, &log, &reported)) {
+            sweep.Step(TSimSweep::ModeFinish, c, params, false, &log, nullptr);
+            sweep.Step(TSimSweep::ModeStart, c, params, false, &log, nullptr);
+        }
+        reports += reported;
+        benchmark::DoNotOptimize(log);
+    }
+    state.counters["reports"] = static_cast<double>(reports);
+}
+
+// Repaint into an offscreen bitmap of the page's size.
+void BM_SimStepOffscreen(benchmark::State& state)
+{
+    auto c = FourLayerWall();
+    TPageGeometry g;
+    {
+        TRecordingPageCanvas probe;
+        DrawPage(probe, *c, kScreen, &g);
+    }
+    const wxSize extent = PageExtent(g);
+    wxBitmap bitmap(extent.x + 200, extent.y + 200, 24);
+    wxMemoryDC dc(bitmap);
+    TRepaintOnChange repaint([&] { DrawPage(dc, *c, kScreen, &g); });
+    c->SetListener(&repaint);
+    RunSteps(state, *c);
+    c->SetListener(nullptr);
+}
+BENCHMARK(BM_SimStepOffscreen)->Unit(benchmark::kMillisecond);
+
+// Repaint onto a shown window through a client device context, as the
+// document draws at every recalculation. With repaints = 2 the window's paint
+// handler draws the page once more, as the refresh after each step does.
+void BM_SimStepOnWindow(benchmark::State& state)
+{
+    const bool alsoPaint = state.range(0) == 2;
+    auto c = FourLayerWall();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "tkv-bench-simstep", wxPoint(0, 0), kScreen);
+    auto* canvas = new wxWindow(frame, wxID_ANY);
+    canvas->SetBackgroundColour(*wxWHITE);
+    TPageGeometry g;
+    canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(canvas);
+        DrawPage(dc, *c, kScreen, &g);
+    });
+    frame->Show();
+    for (int i = 0; i < 20; ++i)
+        wxTheApp->Yield(true);
+
+    TRepaintOnChange repaint([&] {
+        {
+            wxClientDC dc(canvas);
+            DrawPage(dc, *c, kScreen, &g);
+        }
+        if (alsoPaint) {
+            canvas->Refresh();
+            canvas->Update();
+        }
+    });
+    c->SetListener(&repaint);
+    RunSteps(state, *c);
+    c->SetListener(nullptr);
+    state.counters["window_w"] = canvas->GetClientSize().x;
+    state.counters["window_h"] = canvas->GetClientSize().y;
+    frame->Destroy();
+    wxTheApp->Yield(true);
+}
+BENCHMARK(BM_SimStepOnWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "tkv-bench-simstep: needs an X display, e.g. xvfb-run\n");
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}

@@ -1,0 +1,389 @@
+// The frame's run control driven as a user drives it: tool clicks, menu
+// commands and timer ticks, over the real view and the example wall that
+// condenses at its own climate.
+#include "test_sim_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/menu.h>
+
+#include <vector>
+
+namespace {
+
+using simtest::Status;
+using simtest::Tick;
+using simtest::WaterPressed;
+
+struct TClimate
+{
+    double ti, ta, rfi, rfa;
+    bool operator==(const TClimate& o) const
+    {
+        return ti == o.ti && ta == o.ta && rfi == o.rfi && rfa == o.rfa;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const TClimate& c)
+{
+    return os << "Ti " << c.ti << ", Ta " << c.ta << ", rFi " << c.rfi << ", rFa " << c.rfa;
+}
+
+class RunControl : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        simtest::SetDefaultParams();
+        m_view = simtest::OpenAndPaint(simtest::ExamplePath("aussenwand-tauwasser.tkv"));
+        ASSERT_NE(m_view, nullptr);
+        m_frame = tkvtest::Frame();
+        m_c = tkvtest::Document()->GetComponent();
+        ASSERT_TRUE(m_c->IsValid());
+        m_before = Snapshot();
+        ASSERT_GT(m_before.condensate, 0.0);
+    }
+    void TearDown() override
+    {
+        if (simtest::ToolBar()->GetToolState(ID_TOOL_SIMULATION))
+            simtest::ToolBar()->ToggleTool(ID_TOOL_SIMULATION, false);
+        m_frame->GetTimer()->Stop();
+        simtest::SetDefaultParams();
+        simtest::CloseToNew();
+    }
+
+    TClimate Climate() const
+    {
+        return {m_c->GetInsideTemp(), m_c->GetOutsideTemp(), m_c->GetInsideHumidity(),
+                m_c->GetOutsideHumidity()};
+    }
+    // A click or a menu command; a start leaves the ticks to the test.
+    void ClickTool(int id)
+    {
+        simtest::ClickTool(id);
+        simtest::HoldRealTimer();
+    }
+    void Command(int id)
+    {
+        apptest::Command(id);
+        simtest::HoldRealTimer();
+    }
+    bool Menu(int id) const { return m_frame->GetEditMenu()->IsEnabled(id); }
+    bool WaterEnabled() const { return simtest::ToolBar()->GetToolEnabled(ID_TOOL_WATER); }
+
+    // Ticks until the run pauses on condensate; false if it never does.
+    bool TickToPause(int maxTicks = 2000)
+    {
+        for (int i = 0; i < maxTicks && m_frame->GetTimer()->IsRunning(); ++i) {
+            Tick();
+            if (WaterPressed())
+                return true;
+        }
+        return false;
+    }
+
+    // Inputs and results that a run must give back exactly.
+    struct TSnapshot
+    {
+        TClimate climate;
+        int type;
+        double condensate, evaporation, dewPoint;
+        std::vector<double> boundaryTemps;
+        bool operator==(const TSnapshot& o) const
+        {
+            return climate == o.climate && type == o.type && condensate == o.condensate &&
+                   evaporation == o.evaporation && dewPoint == o.dewPoint &&
+                   boundaryTemps == o.boundaryTemps;
+        }
+    };
+    TSnapshot Snapshot() const
+    {
+        const double* theta = m_c->GetBoundaryTemps();
+        return {Climate(),
+                m_c->GetType(),
+                m_c->GetCondensate(),
+                m_c->GetEvaporation(),
+                m_c->GetDewPoint(),
+                std::vector<double>(theta, theta + m_c->GetLayers()->GetCount() + 1)};
+    }
+
+    void ExpectRestored() const
+    {
+        EXPECT_TRUE(Snapshot() == m_before) << "now " << Climate() << ", before "
+                                            << m_before.climate;
+        EXPECT_FALSE(m_view->IsRunActive());
+        EXPECT_FALSE(m_view->GetSweep().HasBackup());
+    }
+
+    TFrame* m_frame = nullptr;
+    TView* m_view = nullptr;
+    TComponent* m_c = nullptr;
+    TSnapshot m_before;
+};
+
+} // namespace
+
+TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
+{
+    simtest::ClickTool(ID_TOOL_SIMULATION);
+    EXPECT_EQ(m_frame->GetSimState(), 0);
+    EXPECT_TRUE(m_frame->GetTimer()->IsRunning());
+    EXPECT_EQ(m_frame->GetTimer()->GetInterval(), 100);
+    EXPECT_FALSE(m_frame->GetTimer()->IsOneShot());
+    simtest::HoldRealTimer();
+    EXPECT_FALSE(Menu(ID_SIM_START));
+    EXPECT_TRUE(Menu(ID_SIM_END));
+    EXPECT_FALSE(WaterEnabled());
+
+    // First tick: the start climate, no log line yet.
+    Tick();
+    EXPECT_EQ(m_frame->GetSimState(), 1);
+    EXPECT_EQ(Status(0), "Simulation läuft...");
+    EXPECT_EQ(Status(1), "");
+    EXPECT_TRUE(WaterEnabled());
+    EXPECT_EQ(Climate(), (TClimate{30, 10, 20, 30}));
+    EXPECT_TRUE(m_view->IsRunActive());
+
+    const struct
+    {
+        TClimate climate;
+        const char* log;
+    } steps[] = {
+        {{28, 10, 20, 30}, "Aktuelle Werte :  Ti=28.0 °C, Ta=10.0 °C, rFi=20 %, rFa=30 %"},
+        {{28, 8, 20, 30}, "Aktuelle Werte :  Ti=28.0 °C, Ta=8.0 °C, rFi=20 %, rFa=30 %"},
+        {{28, 8, 30, 30}, "Aktuelle Werte :  Ti=28.0 °C, Ta=8.0 °C, rFi=30 %, rFa=30 %"},
+        {{28, 8, 30, 40}, "Aktuelle Werte :  Ti=28.0 °C, Ta=8.0 °C, rFi=30 %, rFa=40 %"},
+    };
+    for (const auto& s : steps) {
+        Tick();
+        EXPECT_EQ(Status(0), "Simulation");
+        EXPECT_EQ(Status(1), s.log);
+        EXPECT_EQ(Climate(), s.climate);
+    }
+    // Every step repainted the page for its climate.
+    EXPECT_EQ(m_view->GetGeometry().insideTemp, 28.0);
+
+    // Condensate: the view presses "Wasser" and the ticks stop stepping.
+    ASSERT_TRUE(TickToPause());
+    EXPECT_FALSE(m_view->IsSimulating());
+    EXPECT_EQ(Status(0), "Simulation wartet...");
+    const std::string report = Status(1);
+    EXPECT_EQ(report, "Tau: 1440 h, Ti=28 °C, Ta=8 °C, rFi=40 %, rFa=90 % : Ausfall=0.60 kg/m² "
+                      "- Verdunstungung : 2160 h, T=20, rF=70 %, 4.37 kg/m²");
+    EXPECT_GT(m_c->GetCondensate(), 0.0);
+    const TClimate paused = Climate();
+    for (int i = 0; i < 3; ++i)
+        Tick();
+    EXPECT_EQ(Climate(), paused);
+    EXPECT_EQ(Status(1), report);
+    EXPECT_EQ(m_frame->GetSimState(), 1);
+
+    // Releasing "Wasser" continues; the same inside temperature reports no more.
+    ClickTool(ID_TOOL_WATER);
+    EXPECT_TRUE(m_view->IsSimulating());
+    EXPECT_EQ(Status(0), "Simulation läuft...");
+    Tick();
+    EXPECT_FALSE(Climate() == paused);
+    EXPECT_EQ(Status(0), "Simulation");
+    EXPECT_EQ(Status(1).rfind("Aktuelle Werte :  Ti=", 0), 0u) << Status(1);
+
+    // "Wasser" pressed by the user pauses without condensate too.
+    ClickTool(ID_TOOL_WATER);
+    EXPECT_EQ(Status(0), "Simulation wartet...");
+    const TClimate held = Climate();
+    Tick();
+    EXPECT_EQ(Climate(), held);
+    ClickTool(ID_TOOL_WATER);
+    Tick();
+    EXPECT_FALSE(Climate() == held);
+}
+
+TEST_F(RunControl, StopEndsTheRunAndRestoresTheComponent)
+{
+    // Paused on condensate (the report is spent), and right after the start
+    // (a report is still due: the restored climate condenses and is reported
+    // once more, which must not leave "Wasser" pressed).
+    for (bool pauseFirst : {true, false}) {
+        SCOPED_TRACE(pauseFirst ? "stop while paused" : "stop while running");
+        ClickTool(ID_TOOL_SIMULATION);
+        Tick();
+        if (pauseFirst)
+            ASSERT_TRUE(TickToPause());
+        else
+            Tick();
+        ClickTool(ID_TOOL_SIMULATION); // off: the stop request
+        EXPECT_EQ(m_frame->GetSimState(), 2);
+        EXPECT_TRUE(Menu(ID_SIM_START));
+        EXPECT_FALSE(Menu(ID_SIM_END));
+        EXPECT_TRUE(m_view->IsSimulating());
+        EXPECT_TRUE(m_frame->GetTimer()->IsRunning());
+
+        Tick();
+        EXPECT_FALSE(m_frame->GetTimer()->IsRunning());
+        ExpectRestored();
+        EXPECT_FALSE(WaterPressed());
+        EXPECT_FALSE(WaterEnabled());
+        EXPECT_FALSE(m_view->IsSimulating());
+        EXPECT_EQ(Status(0), "Simulation wartet...");
+        EXPECT_EQ(Status(1), "Aktuelle Werte :  Ti=20.0 °C, Ta=-10.0 °C, rFi=50 %, rFa=80 %");
+    }
+
+    // The menu ends a run the same way.
+    Command(ID_SIM_START);
+    EXPECT_FALSE(Menu(ID_SIM_START));
+    Tick();
+    Tick();
+    Command(ID_SIM_END);
+    Tick();
+    ExpectRestored();
+    EXPECT_FALSE(m_frame->GetTimer()->IsRunning());
+}
+
+TEST_F(RunControl, SweepThatEndsByItself)
+{
+    // Ti 12 -> 10, Ta 10 -> 8, rFi 70 -> 80, rFa 80 -> 90: a few dozen steps.
+    simtest::SetParams({"12", "10", "70", "80", "2", "10", "10", "8", "80", "90"});
+    Command(ID_SIM_START);
+    int ticks = 0;
+    for (; ticks < 500 && m_frame->GetTimer()->IsRunning(); ++ticks) {
+        Tick();
+        if (WaterPressed())
+            ClickTool(ID_TOOL_WATER);
+    }
+    ASSERT_FALSE(m_frame->GetTimer()->IsRunning()) << "after " << ticks << " ticks";
+    EXPECT_GT(ticks, 5);
+    EXPECT_EQ(m_frame->GetSimState(), 2);
+    EXPECT_TRUE(Menu(ID_SIM_START));
+    EXPECT_FALSE(Menu(ID_SIM_END));
+    EXPECT_FALSE(WaterEnabled());
+    EXPECT_FALSE(WaterPressed());
+    EXPECT_FALSE(m_view->IsSimulating());
+    EXPECT_EQ(Status(0), "Simulation wartet...");
+    ExpectRestored();
+
+    // Fields are read as whole numbers as far as they go: 10.9 is 10, an
+    // empty field 0.
+    simtest::SetParams({"10.9", "10", "70", "80", "2", "10", "", "8", "80", "90"});
+    Command(ID_SIM_START);
+    Tick();
+    EXPECT_EQ(Climate(), (TClimate{10, 10, 70, 80}));
+    EXPECT_EQ(m_view->GetSweep().GetStartTi(), 10);
+    EXPECT_EQ(m_view->GetSweep().GetLimitTi(), 0);
+    Tick();
+    EXPECT_EQ(Climate().ti, 8);
+
+    // A start request restarts a running sweep; with Ti at its limit the
+    // first step ends it, back to the climate before the first start.
+    simtest::SetParams({"10", "10", "70", "80", "2", "10", "10", "8", "80", "90"});
+    Command(ID_SIM_START);
+    Tick();
+    EXPECT_TRUE(m_frame->GetTimer()->IsRunning());
+    Tick();
+    EXPECT_FALSE(m_frame->GetTimer()->IsRunning());
+    ExpectRestored();
+}
+
+TEST_F(RunControl, StepsOfZeroRunUntilTheUserEndsThem)
+{
+    simtest::SetParams({"30", "10", "20", "30", "0", "0", "10", "-25", "80", "90"});
+    Command(ID_SIM_START);
+    for (int i = 0; i < 60; ++i)
+        Tick();
+    EXPECT_TRUE(m_frame->GetTimer()->IsRunning());
+    EXPECT_EQ(m_view->GetSweep().GetPhase(), 3);
+    EXPECT_EQ(Climate(), (TClimate{30, 10, 20, 30}));
+    EXPECT_EQ(Status(1), "Aktuelle Werte :  Ti=30.0 °C, Ta=10.0 °C, rFi=20 %, rFa=30 %");
+    Command(ID_SIM_END);
+    Tick();
+    EXPECT_FALSE(m_frame->GetTimer()->IsRunning());
+    ExpectRestored();
+}
+
+TEST_F(RunControl, HeldMouseButtonFreezesTheRun)
+{
+    ClickTool(ID_TOOL_SIMULATION);
+    Tick();
+    Tick();
+    const TClimate before = Climate();
+    const wxPoint somewhere = simtest::PageToWindow(300, 200);
+
+    simtest::SendMouse(wxEVT_LEFT_DOWN, somewhere);
+    EXPECT_TRUE(m_frame->GetCanvas()->IsRunHeld());
+    EXPECT_EQ(m_view->GetMouseX(), -1);
+    EXPECT_EQ(m_view->GetMouseY(), -1);
+    for (int i = 0; i < 3; ++i) {
+        Tick();
+        simtest::SendMouse(wxEVT_MOTION, somewhere);
+    }
+    EXPECT_EQ(Climate(), before);
+    EXPECT_EQ(Status(1), "") << "a skipped step writes no line";
+    EXPECT_TRUE(m_view->IsRunActive());
+
+    simtest::SendMouse(wxEVT_LEFT_UP, somewhere);
+    EXPECT_FALSE(m_frame->GetCanvas()->IsRunHeld());
+    EXPECT_EQ(m_view->GetMouseY(), 0) << "an advancing run gets no position after the release";
+    Tick();
+    EXPECT_FALSE(Climate() == before);
+    EXPECT_EQ(Status(1).rfind("Aktuelle Werte :", 0), 0u);
+}
+
+namespace {
+
+// Sends a second tick from inside its step, as a nested event loop would.
+class TReentrantView : public TView
+{
+public:
+    bool SimulationStep(int mode, wxString* log) override
+    {
+        modes.push_back(mode);
+        if (modes.size() == 1)
+            Tick();
+        if (log)
+            *log = wxString::Format("step %d", static_cast<int>(modes.size()));
+        return true;
+    }
+    bool IsRunActive() const override { return true; }
+    std::vector<int> modes;
+};
+
+} // namespace
+
+TEST_F(RunControl, BusyGuardDropsAReentrantTick)
+{
+    TCanvas* canvas = m_frame->GetCanvas();
+    TReentrantView stub;
+    canvas->SetHoverView(&stub);
+
+    Command(ID_SIM_START);
+    EXPECT_TRUE(stub.IsSimulating());
+    Tick();
+    EXPECT_EQ(stub.modes, (std::vector<int>{0}));
+    EXPECT_EQ(m_frame->GetSimState(), 1);
+    Tick();
+    EXPECT_EQ(stub.modes, (std::vector<int>{0, 1})) << "the guard was released";
+    EXPECT_EQ(Status(1), "step 2");
+
+    Command(ID_SIM_END);
+    Tick();
+    EXPECT_EQ(stub.modes, (std::vector<int>{0, 1, 2, 2}));
+    EXPECT_FALSE(m_frame->GetTimer()->IsRunning());
+
+    canvas->SetHoverView(m_view);
+}
+
+TEST_F(RunControl, RealTimerDrivesTheRun)
+{
+    simtest::ClickTool(ID_TOOL_SIMULATION);
+    // Ten ticks a second: within two seconds the run has started and stepped.
+    const wxLongLong until = wxGetLocalTimeMillis() + 2000;
+    while (wxGetLocalTimeMillis() < until && Status(0) != "Simulation")
+        tkvtest::Pump(1);
+    EXPECT_EQ(Status(0), "Simulation");
+    EXPECT_EQ(Status(1).rfind("Aktuelle Werte :", 0), 0u) << Status(1);
+    simtest::ClickTool(ID_TOOL_SIMULATION);
+    const wxLongLong stopBy = wxGetLocalTimeMillis() + 2000;
+    while (wxGetLocalTimeMillis() < stopBy && m_frame->GetTimer()->IsRunning())
+        tkvtest::Pump(1);
+    EXPECT_FALSE(m_frame->GetTimer()->IsRunning());
+    ExpectRestored();
+}
