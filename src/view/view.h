@@ -25,6 +25,8 @@ public:
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow) override;
+    // Fits the screen-laid page onto the paper (viewprint.cpp).
+    wxPrintout* OnCreatePrintout() override;
 
     // A mouse position in page coordinates; (0, 0) at a button release and
     // (-1, -1) while a button holds a run only record it.
