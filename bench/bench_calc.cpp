@@ -15,16 +15,19 @@ namespace {
 
 const int kLayerCounts[] = {1, 4, 10, 30};
 
-// A wall whose vapour resistance falls towards the outside, as a sound
-// design has it; a condensing variant exercises the tangent search too.
-std::unique_ptr<TComponent> Wall(int n, bool condensing = false)
+// Two walls of n layers. The dry one has its masonry inside and its
+// insulation outside (no contact with the saturation curve); the condensing
+// one alternates masonry and insulation, so that several layers run the
+// tangent search too.
+std::unique_ptr<TComponent> Wall(int n, bool condensing)
 {
-    auto muMax = [&](int i) { return condensing ? (i % 4 == 3 ? 35.0 : 10.0) : 10.0 * (n - i); };
     auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
     TLayerList list;
-    for (int i = 0; i < n; ++i)
-        list.Insert(i, new TLayer(0.02 + 0.01 * (i % 5), i % 3 == 1 ? 0.04 : 0.8, "Schicht",
-                                  5.0, muMax(i)));
+    for (int i = 0; i < n; ++i) {
+        const bool insulation = condensing ? i % 3 == 1 : 2 * i >= n;
+        list.Insert(i, new TLayer(0.02 + 0.01 * (i % 5), insulation ? 0.04 : 0.8, "Schicht", 5.0,
+                                  insulation ? 1.0 : (condensing && i % 4 == 3 ? 35.0 : 10.0)));
+    }
     c->SetLayers(list);
     c->SetClimate(false, "-10", "20", "80", "50", 0);
     return c;
@@ -32,7 +35,7 @@ std::unique_ptr<TComponent> Wall(int n, bool condensing = false)
 
 void BM_Recalculate(benchmark::State& state)
 {
-    auto c = Wall(static_cast<int>(state.range(0)));
+    auto c = Wall(static_cast<int>(state.range(0)), false);
     for (auto _ : state) {
         c->Recalculate();
         benchmark::DoNotOptimize(c->GetCondensate());
@@ -40,9 +43,19 @@ void BM_Recalculate(benchmark::State& state)
 }
 
 // The (n+2)*100 saturation pressures over the same temperatures.
-void BM_SatPressureLoop(benchmark::State& state)
+void BM_RecalculateCondensing(benchmark::State& state)
 {
-    auto c = Wall(static_cast<int>(state.range(0)));
+    auto c = Wall(static_cast<int>(state.range(0)), true);
+    for (auto _ : state) {
+        c->Recalculate();
+        benchmark::DoNotOptimize(c->GetCondensate());
+    }
+}
+
+// The (n+2)*100 saturation pressures over the same temperatures.
+void SatPressureLoop(benchmark::State& state, bool condensing)
+{
+    auto c = Wall(static_cast<int>(state.range(0)), condensing);
     const int samples = (static_cast<int>(state.range(0)) + 2) * c->GetSamplesPerLayer();
     std::vector<double> temps(c->GetSampleTemps(), c->GetSampleTemps() + samples);
     std::vector<double> out(static_cast<size_t>(samples));
@@ -53,6 +66,9 @@ void BM_SatPressureLoop(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
+
+void BM_SatPressureLoop(benchmark::State& state) { SatPressureLoop(state, false); }
+void BM_SatPressureLoopCondensing(benchmark::State& state) { SatPressureLoop(state, true); }
 
 class RecordingReporter : public benchmark::ConsoleReporter
 {
@@ -73,21 +89,28 @@ int main(int argc, char** argv)
 {
     for (int n : kLayerCounts) {
         benchmark::RegisterBenchmark("BM_Recalculate", BM_Recalculate)->Arg(n);
+        benchmark::RegisterBenchmark("BM_RecalculateCondensing", BM_RecalculateCondensing)->Arg(n);
         benchmark::RegisterBenchmark("BM_SatPressureLoop", BM_SatPressureLoop)->Arg(n);
+        benchmark::RegisterBenchmark("BM_SatPressureLoopCondensing", BM_SatPressureLoopCondensing)
+            ->Arg(n);
     }
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nRecalculate / bare SatPressure loop:\n");
+    std::printf("\nRecalculate / bare SatPressure loop (dry wall, condensing wall):\n");
     for (int n : kLayerCounts) {
         const std::string suffix = "/" + std::to_string(n);
-        auto a = reporter.times.find("BM_Recalculate" + suffix);
-        auto b = reporter.times.find("BM_SatPressureLoop" + suffix);
-        if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0)
+        auto dry = reporter.times.find("BM_Recalculate" + suffix);
+        auto wet = reporter.times.find("BM_RecalculateCondensing" + suffix);
+        auto loop = reporter.times.find("BM_SatPressureLoop" + suffix);
+        auto wetLoop = reporter.times.find("BM_SatPressureLoopCondensing" + suffix);
+        if (dry == reporter.times.end() || wet == reporter.times.end() ||
+            loop == reporter.times.end() || wetLoop == reporter.times.end() ||
+            loop->second <= 0 || wetLoop->second <= 0)
             continue;
-        std::printf("  %2d layers: %.3f%s\n", n, a->second / b->second,
-                    n == 10 ? "  (target <= 1.3)" : "");
+        std::printf("  %2d layers: %.3f  %.3f%s\n", n, dry->second / loop->second,
+                    wet->second / wetLoop->second, n == 10 ? "  (target <= 1.3)" : "");
     }
     benchmark::Shutdown();
     return 0;
