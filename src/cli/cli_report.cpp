@@ -241,6 +241,7 @@ int PrintUsage(bool error)
            "           [--limit TI,TA,RFI,RFA]\n"
            "      Fährt die Klimasimulation ohne Fenster durch, eine Zeile je Schritt.\n"
            "      Vorgaben: --start 30,10,20,30 --step 2,10 --limit 10,-25,80,90\n"
+           "      (ganze Zahlen von -1000000 bis 1000000, Schrittweiten größer als 0)\n"
            "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar, 2 falscher Aufruf.\n";
     return error ? 2 : 0;
 }
