@@ -67,17 +67,3 @@ void BM_LayoutFourLayerPage(benchmark::State& state)
 BENCHMARK(BM_LayoutFourLayerPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        std::fprintf(stderr, "tkv-bench-page: needs an X display, e.g. xvfb-run\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    return 0;
-}
