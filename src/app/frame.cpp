@@ -148,6 +148,26 @@ void TFrame::BuildMenus()
     SetMenuBar(menuBar);
 }
 
+namespace {
+
+// A parameter field of 30 pixels. GTK 3 gives an entry about 16 pixels of
+// padding, which left room for two characters ("-2" of "-25"); thinner
+// padding shows three.
+class TCompactField : public wxTextCtrl
+{
+public:
+    TCompactField(wxWindow* parent, const wxString& value)
+        : wxTextCtrl(parent, wxID_ANY, value, wxDefaultPosition, wxSize(30, -1), 0,
+                     wxDefaultValidator, "text")
+    {
+#ifdef __WXGTK3__
+        GTKApplyCssStyle("* { padding-left: 2px; padding-right: 2px; min-width: 0; }");
+#endif
+    }
+};
+
+} // namespace
+
 void TFrame::BuildToolBar()
 {
     m_toolBar = CreateToolBar(wxTB_HORIZONTAL, ID_TOOLBAR, "toolbar");
@@ -163,9 +183,7 @@ void TFrame::BuildToolBar()
                                      wxDefaultPosition, wxDefaultSize, 0, "message");
         // GTK measures a new label before the toolbar's font reaches it.
         labels[i]->SetInitialSize(labels[i]->GetTextExtent(labels[i]->GetLabel()));
-        fields[i] = new wxTextCtrl(m_toolBar, wxID_ANY, kParamFields[i].initial,
-                                   wxDefaultPosition, wxSize(30, -1), 0, wxDefaultValidator,
-                                   "text");
+        fields[i] = new TCompactField(m_toolBar, kParamFields[i].initial);
         fields[i]->SetToolTip(wxString::FromUTF8(kParamFields[i].help));
     }
     m_simStartTi = fields[0];
