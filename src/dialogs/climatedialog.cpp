@@ -62,15 +62,8 @@ TClimateDialog::~TClimateDialog()
 
 void TClimateDialog::CreateControls()
 {
-    m_panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                          wxTAB_TRAVERSAL | wxNO_BORDER);
-    auto* c = new wxLayoutConstraints;
-    c->left.SameAs(this, wxLeft);
-    c->top.SameAs(this, wxTop);
-    c->width.SameAs(this, wxWidth);
-    c->height.SameAs(this, wxHeight);
-    m_panel->SetConstraints(c);
-    m_panel->SetAutoLayout(true);
+    m_panel = CreateDialogPanel(this);
+    wxLayoutConstraints* c = nullptr;
 
     wxArrayString names;
     for (const TComponentType& type : ComponentTypeTable)

@@ -4,6 +4,7 @@
 #include <wx/toplevel.h>
 #include <wx/string.h>
 
+class wxPanel;
 class wxWindow;
 
 // Caption, system menu with close box, no resize border.
@@ -13,6 +14,10 @@ constexpr long kTkvDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 wxString InputErrorMessage();
 // Shows it with the caption "Umgebungsbedingungen", modal to parent.
 void ShowInputError(wxWindow* parent);
+
+// The panel that carries a dialog's controls: each edge the dialog's, laid
+// out by constraints.
+wxPanel* CreateDialogPanel(wxWindow* dialog);
 
 
 #endif

@@ -77,15 +77,8 @@ TLayerDialog::~TLayerDialog()
 
 void TLayerDialog::CreateControls()
 {
-    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER);
-    auto* c = new wxLayoutConstraints;
-    c->left.SameAs(this, wxLeft);
-    c->top.SameAs(this, wxTop);
-    c->width.SameAs(this, wxWidth);
-    c->height.SameAs(this, wxHeight);
-    panel->SetConstraints(c);
-    panel->SetAutoLayout(true);
+    auto* panel = CreateDialogPanel(this);
+    wxLayoutConstraints* c = nullptr;
 
     const char* const labelTexts[6] = {"Schicht-Nr.:",       "Dicke der Schicht [m] :",
                                        "Material (Name) :",  "Lambda [W/(m*K)] :",

@@ -89,15 +89,8 @@ TLayersDialog::~TLayersDialog()
 
 void TLayersDialog::CreateControls()
 {
-    m_panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                          wxTAB_TRAVERSAL | wxNO_BORDER);
-    auto* c = new wxLayoutConstraints;
-    c->left.SameAs(this, wxLeft);
-    c->top.SameAs(this, wxTop);
-    c->width.SameAs(this, wxWidth);
-    c->height.SameAs(this, wxHeight);
-    m_panel->SetConstraints(c);
-    m_panel->SetAutoLayout(true);
+    m_panel = CreateDialogPanel(this);
+    wxLayoutConstraints* c = nullptr;
 
     m_list = new TLayerListCtrl(m_panel, ID_LIST, wxPoint(0, 0), wxSize(10, 10),
                                 wxLC_REPORT | wxLC_SINGLE_SEL);
