@@ -1,6 +1,5 @@
 // tkv-bench-page: one full repaint of the page, as the canvas does it on
 // every change and every simulation step. Needs an X display (xvfb-run).
-#include "document/componentfile.h"
 #include "model/component.h"
 #include "view/pagecanvas.h"
 #include "view/pagelayout.h"
@@ -9,29 +8,17 @@
 #include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
+
+#include "guibench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace {
 
 const wxSize kScreen(1920, 1080);
-
-// The four-layer wall that condenses in one plane.
-std::unique_ptr<TComponent> FourLayerWall()
-{
-    std::ifstream in(TKV_SOURCE_DIR "/examples/aussenwand-tauwasser.tkv", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
-    ReadComponentFile(bytes, *c);
-    return c;
-}
 
 // Layout, text measuring and every drawing call on an offscreen bitmap of
 // the page's size.

@@ -2,7 +2,6 @@
 // the sweep applies the next climate, the component recalculates and the
 // page is repainted for a 1920 x 1080 screen. Target: under 10 ms a step.
 // Needs an X display: xvfb-run -a -s "-screen 0 1920x1080x24".
-#include "document/componentfile.h"
 #include "model/component.h"
 #include "view/pagecanvas.h"
 #include "view/pagepainter.h"
@@ -13,30 +12,19 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/init.h>
 #include <wx/utils.h>
+
+#include "guibench.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <string>
 
 namespace {
 
 const wxSize kScreen(1920, 1080);
-
-std::unique_ptr<TComponent> FourLayerWall()
-{
-    std::ifstream in(TKV_SOURCE_DIR "/examples/aussenwand-tauwasser.tkv", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
-    ReadComponentFile(bytes, *c);
-    return c;
-}
 
 // Stands in for the document: every recalculation repaints.
 class TRepaintOnChange : public TComponentListener
