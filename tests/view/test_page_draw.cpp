@@ -12,6 +12,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "pagetestutil.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,24 +26,8 @@
 
 namespace {
 
-struct L
-{
-    double d, lambda, muMax;
-    const char* name = "";
-};
-
-std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char* ti, const char* ta,
-                                 const char* rfi = "50", const char* rfa = "80", int type = 0)
-{
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
-    TLayerList list;
-    for (const L& l : layers)
-        list.Insert(list.GetCount(), new TLayer(l.d, l.lambda, wxString::FromUTF8(l.name),
-                                                l.muMax, l.muMax));
-    c->SetLayers(list);
-    EXPECT_TRUE(c->SetClimate(false, ta, ti, rfa, rfi, type));
-    return c;
-}
+using pagetest::L;
+using pagetest::Make;
 
 std::unique_ptr<TComponent> Example(const char* name)
 {

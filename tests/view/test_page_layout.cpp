@@ -1,6 +1,8 @@
 #include "model/component.h"
 #include "view/pagelayout.h"
 
+#include "pagetestutil.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,23 +11,8 @@
 
 namespace {
 
-struct L
-{
-    double d, lambda, muMax;
-    const char* name = "";
-};
-
-std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char* ti, const char* ta,
-                                 const char* rfi = "50", const char* rfa = "80", int type = 0)
-{
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
-    TLayerList list;
-    for (const L& l : layers)
-        list.Insert(list.GetCount(), new TLayer(l.d, l.lambda, l.name, l.muMax, l.muMax));
-    c->SetLayers(list);
-    EXPECT_TRUE(c->SetClimate(false, ta, ti, rfa, rfi, type));
-    return c;
-}
+using pagetest::L;
+using pagetest::Make;
 
 // The four-layer wall that condenses in one plane.
 std::unique_ptr<TComponent> CondensingWall(const char* ti = "20", const char* ta = "-10")
