@@ -25,7 +25,7 @@ std::unique_ptr<TComponent> Wall(int n, bool condensing)
     TLayerList list;
     for (int i = 0; i < n; ++i) {
         const bool insulation = condensing ? i % 3 == 1 : 2 * i >= n;
-        list.Insert(i, new TLayer(0.02 + 0.01 * (i % 5), insulation ? 0.04 : 0.8, "Schicht", 5.0,
+        list.Insert(i, TLayer(0.02 + 0.01 * (i % 5), insulation ? 0.04 : 0.8, "Schicht", 5.0,
                                   insulation ? 1.0 : (condensing && i % 4 == 3 ? 35.0 : 10.0)));
     }
     c->SetLayers(list);

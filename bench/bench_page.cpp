@@ -1,9 +1,10 @@
 // tkv-bench-page: one full repaint of the page, as the canvas does it on
 // every change and every simulation step. Needs an X display (xvfb-run).
 #include "model/component.h"
-#include "view/pagecanvas.h"
-#include "view/pagelayout.h"
-#include "view/pagepainter.h"
+#include "page/pagecanvas.h"
+#include "page/pagelayout.h"
+#include "page/pagepainter.h"
+#include "view/dcpagecanvas.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -28,9 +29,9 @@ void BM_RepaintFourLayerPage(benchmark::State& state)
     TPageGeometry g;
     {
         TRecordingPageCanvas probe;
-        DrawPage(probe, *c, kScreen, &g);
+        DrawPage(probe, *c, ToPageSize(kScreen), &g);
     }
-    const wxSize extent = PageExtent(g);
+    const wxSize extent = ToWxSize(PageExtent(g));
     wxBitmap bitmap(extent.x + 200, extent.y, 24);
     wxMemoryDC dc(bitmap);
     for (auto _ : state) {

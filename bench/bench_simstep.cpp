@@ -3,9 +3,10 @@
 // page is repainted for a 1920 x 1080 screen. Target: under 10 ms a step.
 // Needs an X display: xvfb-run -a -s "-screen 0 1920x1080x24".
 #include "model/component.h"
-#include "view/pagecanvas.h"
-#include "view/pagepainter.h"
-#include "view/simsweep.h"
+#include "page/pagecanvas.h"
+#include "page/pagepainter.h"
+#include "view/dcpagecanvas.h"
+#include "model/simsweep.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -70,9 +71,9 @@ void BM_SimStepOffscreen(benchmark::State& state)
     TPageGeometry g;
     {
         TRecordingPageCanvas probe;
-        DrawPage(probe, *c, kScreen, &g);
+        DrawPage(probe, *c, ToPageSize(kScreen), &g);
     }
-    const wxSize extent = PageExtent(g);
+    const wxSize extent = ToWxSize(PageExtent(g));
     wxBitmap bitmap(extent.x + 200, extent.y + 200, 24);
     wxMemoryDC dc(bitmap);
     TRepaintOnChange repaint([&] { DrawPage(dc, *c, kScreen, &g); });

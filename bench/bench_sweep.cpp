@@ -1,10 +1,10 @@
 // tkv-bench-sweep: the whole default sweep of the four-layer example wall, as
 // tkv-calc --sweep runs it (start, every step with its log line, finish).
 // Target: well under 500 ms per sweep.
-#include "document/componentfile.h"
+#include "model/componentfile.h"
 #include "model/component.h"
 #include "model/numtext.h"
-#include "view/simsweep.h"
+#include "model/simsweep.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // main() of the benchmarks that draw: GTK must be up, which needs an X display.
 #include "guibench.h"
 
-#include "document/componentfile.h"
+#include "model/componentfile.h"
 #include "model/component.h"
 
 #include <benchmark/benchmark.h>

@@ -33,3 +33,24 @@ function(tkv_add_test)
         set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${T_ENVIRONMENT}")
     endif()
 endfunction()
+
+# tkv_check_links(library): a program that takes in every object of the
+# library and links nothing but what the library itself names. An object that
+# uses a window or drawing symbol of a layer the library may not use breaks
+# the build here. tests/layering checks the programs' shared libraries.
+function(tkv_check_links library)
+    add_executable(${library}_linkcheck ${PROJECT_SOURCE_DIR}/cmake/linkcheck.cpp)
+    target_link_libraries(${library}_linkcheck PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
+    tkv_target_options(${library}_linkcheck)
+    set_property(GLOBAL APPEND PROPERTY TKV_LINKCHECKS ${library}_linkcheck)
+endfunction()
+
+# tkv_copy_help_book(target): puts the help book (src/resources/help) beside
+# target's executable.
+function(tkv_copy_help_book target)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E make_directory $<TARGET_FILE_DIR:${target}>/hilfe
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TKV_HELP_BOOK} $<TARGET_FILE_DIR:${target}>
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TKV_HELP_PAGES} $<TARGET_FILE_DIR:${target}>/hilfe
+        VERBATIM)
+endfunction()

@@ -15,8 +15,32 @@
 wxIMPLEMENT_APP_NO_MAIN(TApp);
 
 namespace {
-const char* const kTitlePrefix = "TKV-Dodivi 2003 - ";
-}
+
+// The component template: its views are shown by the main frame.
+class TDocTemplate : public wxDocTemplate
+{
+public:
+    TDocTemplate(wxDocManager* manager, TViewHost* host)
+        : wxDocTemplate(manager, "Temperaturverlauf", "*.tkv", "", "tkv", "TKV Doc", "TKV View",
+                        wxCLASSINFO(TDocument), wxCLASSINFO(TView), wxTEMPLATE_VISIBLE),
+          m_host(host)
+    {
+    }
+
+protected:
+    wxView* DoCreateView() override
+    {
+        wxView* view = wxDocTemplate::DoCreateView();
+        if (auto* own = dynamic_cast<TView*>(view))
+            own->SetHost(m_host);
+        return view;
+    }
+
+private:
+    TViewHost* m_host;
+};
+
+} // namespace
 
 TApp::TApp() : m_frame(nullptr), m_docManager(nullptr) {}
 
@@ -29,16 +53,14 @@ bool TApp::OnInit()
 
     // Single document: the manager keeps at most one open (SetMaxDocsOpen).
     m_docManager = new wxDocManager(0, true);
-    new wxDocTemplate(m_docManager, "Temperaturverlauf", "*.tkv", "", "tkv", "TKV Doc",
-                      "TKV View", wxCLASSINFO(TDocument), wxCLASSINFO(TView),
-                      wxTEMPLATE_VISIBLE);
-    m_docManager->SetMaxDocsOpen(1);
 
     const wxSize screen = wxScreenDC().GetSize();
     const wxSize size(static_cast<int>(screen.GetWidth() * 0.8),
                       static_cast<int>(screen.GetHeight() * 0.8));
     m_frame = new TFrame(m_docManager, nullptr, wxID_ANY, "", wxPoint(10, 10), size,
                          wxDEFAULT_FRAME_STYLE);
+    new TDocTemplate(m_docManager, m_frame);
+    m_docManager->SetMaxDocsOpen(1);
 
     // No parent: the frame deletes the controller, which closes its window.
     auto* help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
@@ -51,7 +73,7 @@ bool TApp::OnInit()
     wxCommandEvent newEvent(wxEVT_MENU, wxID_NEW);
     m_docManager->OnFileNew(newEvent);
 
-    m_frame->SetTitle(kTitlePrefix + m_frame->GetTitle());
+    m_frame->PrefixTitle();
 
     CheckMaterialDatabase(m_frame, GetDatabaseFolder());
     return true;

@@ -1,6 +1,8 @@
 #include "app/canvas.h"
 
-#include "view/pagepainter.h"
+#include "app/runcontrol.h"
+#include "view/dcpagecanvas.h"
+#include "page/pagepainter.h"
 #include "view/view.h"
 
 #include <wx/dcclient.h>
@@ -15,8 +17,7 @@ TCanvas::TCanvas(wxView* view, wxWindow* parent, const wxPoint& pos, const wxSiz
                  long style)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, style, "panel"),
       m_view(view),
-      m_hoverView(nullptr),
-      m_runHeld(false)
+      m_hoverView(nullptr)
 {
 }
 
@@ -47,7 +48,7 @@ int TCanvas::PageOffsetFor(const TPageGeometry& geometry)
 
 wxSize TCanvas::PageAreaFor(const TPageGeometry& geometry)
 {
-    const wxSize extent = PageExtent(geometry);
+    const wxSize extent = ToWxSize(PageExtent(geometry));
     return wxSize(std::max(kMinAreaPixels, extent.x),
                   std::max(kMinAreaPixels, extent.y + PageOffsetFor(geometry)));
 }
@@ -61,10 +62,30 @@ void TCanvas::DoPrepareDC(wxDC& dc)
     }
 }
 
+bool TCanvas::IsRunHeld() const
+{
+    return m_run && m_run->IsMouseHeld();
+}
+
+void TCanvas::RepaintNow()
+{
+    if (!m_view)
+        return;
+    const unsigned long before = m_paints;
+    Refresh(true, nullptr);
+    Update();
+    if (m_paints == before) {
+        wxClientDC dc(this);
+        DoPrepareDC(dc);
+        m_view->OnDraw(&dc);
+    }
+}
+
 void TCanvas::OnDraw(wxDC& dc)
 {
     if (!m_view)
         return;
+    ++m_paints;
     m_view->OnDraw(&dc);
 
     auto* view = dynamic_cast<TView*>(m_view);
@@ -102,17 +123,17 @@ void TCanvas::OnMouseEvent(wxMouseEvent& event)
     if (!m_hoverView || !m_view)
         return;
 
+    const bool runActive = m_run && m_run->IsRunActive();
     if (event.ButtonUp()) {
-        m_hoverView->Hover(0, 0);
-        m_runHeld = false;
-    } else if (m_hoverView->IsRunActive() && (event.ButtonDown() || event.ButtonDClick() || m_runHeld)) {
-        // A held button holds the run; the view sees (-1, -1) until release.
-        m_runHeld = true;
-        m_hoverView->Hover(-1, -1);
+        if (m_run)
+            m_run->SetMouseHeld(false);
+    } else if (runActive && (event.ButtonDown() || event.ButtonDClick() || IsRunHeld())) {
+        // A held button holds the run until it is released.
+        m_run->SetMouseHeld(true);
         return;
     }
 
-    if (m_hoverView->IsRunActive() && m_hoverView->IsSimulating())
+    if (runActive && m_run->IsAdvancing())
         return;
 
     wxClientDC dc(this);
@@ -120,9 +141,5 @@ void TCanvas::OnMouseEvent(wxMouseEvent& event)
     wxPoint page = CalcUnscrolledPosition(window);
     // Hover regions are in the page's own coordinates.
     page.y -= m_pageOffset;
-    // In the band above a shifted page, the left column must not read as a
-    // button signal: (x <= 0, y <= 0) only records, and -1 would hold a run.
-    if (page.x <= 0 && page.y < 0)
-        page.y = 0;
     m_hoverView->Hover(page.x, page.y);
 }

@@ -4,11 +4,13 @@
 #include <wx/scrolwin.h>
 
 struct TPageGeometry;
+class TRunInput;
 class TView;
 class wxView;
 
 // The scrolled window the view draws on; passes mouse positions, scrolling
-// removed, to the view's hover.
+// removed, to the view's hover, and tells a simulation run when a mouse
+// button holds it.
 class TCanvas : public wxScrolledWindow
 {
 public:
@@ -29,7 +31,14 @@ public:
     void SetView(wxView* view);
     TView* GetHoverView() const { return m_hoverView; }
     void SetHoverView(TView* view) { m_hoverView = view; }
-    bool IsRunHeld() const { return m_runHeld; }
+    // The run the mouse may hold; not owned, null for none.
+    void SetRunInput(TRunInput* run) { m_run = run; }
+    bool IsRunHeld() const;
+
+    // Paints the view's page at once. Where the window cannot paint now (not
+    // shown), the page is drawn on a client device context instead, so that
+    // the view's picture and hover regions always match its component.
+    void RepaintNow();
 
     // How far the page is drawn below the window's top, in pixels: 0 unless
     // the page last drawn reaches above its own origin.
@@ -46,7 +55,8 @@ private:
 
     wxView* m_view;
     TView* m_hoverView;
-    bool m_runHeld;
+    TRunInput* m_run = nullptr;
+    unsigned long m_paints = 0;
     int m_pageOffset = 0;
     wxSize m_pageArea{kMinAreaPixels, kMinAreaPixels};
     bool m_fitPending = false;

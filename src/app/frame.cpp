@@ -5,6 +5,8 @@
 #include "app/ids.h"
 #include "dialogs/climatedialog.h"
 #include "dialogs/layersdialog.h"
+#include "document/document.h"
+#include "model/numtext.h"
 #include "resources/resources.h"
 #include "view/view.h"
 
@@ -25,22 +27,22 @@ const int kToolBarPointSize = 8;
 struct TParamField
 {
     const char* label;
-    const char* initial;
     const char* help;
 };
 
-// Toolbar order. The help texts show as the fields' tooltips.
-const TParamField kParamFields[10] = {
-    {"   Simulationswerte : Ti = ", "30", "Startwert Innentemperatur"},
-    {"  Ta = ", "10", "Startwert Aussentemperatur"},
-    {"  rFi = ", "20", "Startwert rel. Feuchte Innen"},
-    {"  rFa = ", "30", "Startwert rel. Feuchte Aussen "},
-    {"  Step dT = ", "2", "Schritt Temperatur"},
-    {"  Step dF = ", "10", "Schritt rel. Feuchte"},
-    {"  Grenzwerte : Ti = ", "10", "Endwert Temperatur Innen"},
-    {"  Ta = ", "-25", "Endwert Temperatur Aussen"},
-    {"  rFi = ", "80", "Endwert Rel Feuchte Innen"},
-    {"  rFa = ", "90", "Endwert rel. Feuchte Aussen"},
+// Toolbar order, as TSimParams::At. The help texts show as the fields'
+// tooltips; the fields start with the program's default parameters.
+const TParamField kParamFields[TSimParams::kCount] = {
+    {"   Simulationswerte : Ti = ", "Startwert Innentemperatur"},
+    {"  Ta = ", "Startwert Aussentemperatur"},
+    {"  rFi = ", "Startwert rel. Feuchte Innen"},
+    {"  rFa = ", "Startwert rel. Feuchte Aussen "},
+    {"  Step dT = ", "Schritt Temperatur"},
+    {"  Step dF = ", "Schritt rel. Feuchte"},
+    {"  Grenzwerte : Ti = ", "Endwert Temperatur Innen"},
+    {"  Ta = ", "Endwert Temperatur Aussen"},
+    {"  rFi = ", "Endwert Rel Feuchte Innen"},
+    {"  rFa = ", "Endwert rel. Feuchte Aussen"},
 };
 
 // A menu item without help text: stock ids would otherwise bring the
@@ -58,11 +60,6 @@ public:
 void AppendPlain(wxMenu* menu, int id, const char* label)
 {
     menu->Append(new TPlainMenuItem(menu, id, label));
-}
-
-wxString FieldText(const wxTextCtrl* field)
-{
-    return field ? field->GetValue() : wxString();
 }
 
 } // namespace
@@ -90,8 +87,7 @@ TFrame::TFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxSt
     SetIcon(AppIcon());
 
     m_timer = new wxTimer(this, ID_SIM_TIMER);
-    m_simBusy = false;
-    m_simState = 2;
+    m_run = std::make_unique<TRunControl>(*this, *m_timer);
 
     BuildMenus();
 
@@ -102,6 +98,7 @@ TFrame::TFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxSt
     BuildToolBar();
 
     m_canvas = CreateCanvas(nullptr, this);
+    m_canvas->SetRunInput(m_run.get());
 }
 
 TFrame::~TFrame()
@@ -110,6 +107,9 @@ TFrame::~TFrame()
         m_docManager->FileHistoryRemoveMenu(m_fileMenu);
     if (m_timer)
         m_timer->Stop();
+    if (m_canvas)
+        m_canvas->SetRunInput(nullptr);
+    m_run.reset();
     delete m_timer;
     delete m_help;
     if (auto* app = dynamic_cast<TApp*>(wxTheApp))
@@ -175,27 +175,17 @@ void TFrame::BuildToolBar()
     // smaller one lets all ten fit a frame 1024 pixels wide.
     m_toolBar->SetFont(wxFont(wxFontInfo(kToolBarPointSize)));
 
-    wxStaticText* labels[10];
-    wxTextCtrl* fields[10];
-    for (int i = 0; i < 10; ++i) {
+    const TSimParams defaults;
+    wxStaticText* labels[TSimParams::kCount];
+    for (int i = 0; i < TSimParams::kCount; ++i) {
         labels[i] = new wxStaticText(m_toolBar, wxID_ANY,
                                      wxString::FromUTF8(kParamFields[i].label),
                                      wxDefaultPosition, wxDefaultSize, 0, "message");
         // GTK measures a new label before the toolbar's font reaches it.
         labels[i]->SetInitialSize(labels[i]->GetTextExtent(labels[i]->GetLabel()));
-        fields[i] = new TCompactField(m_toolBar, kParamFields[i].initial);
-        fields[i]->SetToolTip(wxString::FromUTF8(kParamFields[i].help));
+        m_simFields[i] = new TCompactField(m_toolBar, CFormat("%ld", defaults.At(i)));
+        m_simFields[i]->SetToolTip(wxString::FromUTF8(kParamFields[i].help));
     }
-    m_simStartTi = fields[0];
-    m_simStartTa = fields[1];
-    m_simStartRFi = fields[2];
-    m_simStartRFa = fields[3];
-    m_simStepT = fields[4];
-    m_simStepF = fields[5];
-    m_simLimitTi = fields[6];
-    m_simLimitTa = fields[7];
-    m_simLimitRFi = fields[8];
-    m_simLimitRFa = fields[9];
 
     m_toolBar->AddCheckTool(
         ID_TOOL_SIMULATION, "Simulation", SimulationBitmap(), wxNullBitmap,
@@ -206,9 +196,9 @@ void TFrame::BuildToolBar()
     m_toolBar->EnableTool(ID_TOOL_SIMULATION, false);
     m_toolBar->EnableTool(ID_TOOL_WATER, false);
 
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < TSimParams::kCount; ++i) {
         m_toolBar->AddControl(labels[i]);
-        m_toolBar->AddControl(fields[i]);
+        m_toolBar->AddControl(m_simFields[i]);
     }
     m_toolBar->Realize();
 }
@@ -233,28 +223,124 @@ void TFrame::SetHelpController(wxHtmlHelpController* help)
     m_help = help;
 }
 
-wxString TFrame::GetSimStartTi() const { return FieldText(m_simStartTi); }
-wxString TFrame::GetSimStartTa() const { return FieldText(m_simStartTa); }
-wxString TFrame::GetSimStartRFi() const { return FieldText(m_simStartRFi); }
-wxString TFrame::GetSimStartRFa() const { return FieldText(m_simStartRFa); }
-wxString TFrame::GetSimStepT() const { return FieldText(m_simStepT); }
-wxString TFrame::GetSimStepF() const { return FieldText(m_simStepF); }
-wxString TFrame::GetSimLimitTi() const { return FieldText(m_simLimitTi); }
-wxString TFrame::GetSimLimitTa() const { return FieldText(m_simLimitTa); }
-wxString TFrame::GetSimLimitRFi() const { return FieldText(m_simLimitRFi); }
-wxString TFrame::GetSimLimitRFa() const { return FieldText(m_simLimitRFa); }
+void TFrame::PrefixTitle()
+{
+    SetTitle(kTitlePrefix + GetTitle());
+}
+
+TDocument* TFrame::GetCurrentDocument() const
+{
+    return wxDynamicCast(m_docManager->GetCurrentDocument(), TDocument);
+}
+
+void TFrame::AttachView(TView* view)
+{
+    m_editMenu->Enable(ID_CLIMATE, true);
+    m_editMenu->Enable(ID_LAYERS, true);
+    m_editMenu->Enable(ID_SIM_START, false);
+    m_editMenu->Enable(ID_SIM_END, false);
+    m_toolBar->EnableTool(ID_TOOL_SIMULATION, false);
+
+    m_canvas->SetView(view);
+    m_canvas->SetHoverView(view);
+    view->SetFrame(this);
+}
+
+void TFrame::DetachView(TView* view)
+{
+    m_run->Reset();
+    m_canvas->ClearBackground();
+    if (m_canvas->GetView() == view)
+        m_canvas->SetView(nullptr);
+    // The frame's open command decides whether hovering goes on.
+    if (m_canvas->GetHoverView() == view)
+        m_canvas->SetHoverView(nullptr);
+}
+
+void TFrame::RepaintView(TView* view)
+{
+    if (m_canvas->GetView() == view)
+        m_canvas->RepaintNow();
+}
+
+TComponent* TFrame::GetRunComponent()
+{
+    TView* view = m_canvas ? m_canvas->GetHoverView() : nullptr;
+    return view ? view->GetComponent() : nullptr;
+}
+
+TSimParams TFrame::GetRunParams()
+{
+    wxString texts[TSimParams::kCount];
+    for (int i = 0; i < TSimParams::kCount; ++i)
+        texts[i] = m_simFields[i] ? m_simFields[i]->GetValue() : wxString();
+    return TSimParams::FromTexts(texts);
+}
+
+void TFrame::OfferRunStart(bool canStart)
+{
+    m_editMenu->Enable(ID_SIM_START, canStart);
+    m_editMenu->Enable(ID_SIM_END, !canStart);
+}
+
+void TFrame::EnableWaterTool(bool enabled)
+{
+    m_toolBar->EnableTool(ID_TOOL_WATER, enabled);
+}
+
+void TFrame::PressWaterTool(bool pressed)
+{
+    m_toolBar->ToggleTool(ID_TOOL_WATER, pressed);
+}
+
+void TFrame::ShowRunStatus(int field, const wxString& text)
+{
+    SetStatusText(text, field);
+}
+
+void TFrame::OnSimulationTool(wxCommandEvent&)
+{
+    if (!m_canvas->GetHoverView())
+        return;
+    if (m_toolBar->GetToolState(ID_TOOL_SIMULATION))
+        m_run->Start();
+    else
+        m_run->Stop();
+}
+
+void TFrame::OnStartSimulation(wxCommandEvent&)
+{
+    m_run->Start();
+}
+
+void TFrame::OnEndSimulation(wxCommandEvent&)
+{
+    m_run->Stop();
+}
+
+void TFrame::OnWaterTool(wxCommandEvent&)
+{
+    if (!m_canvas->GetHoverView())
+        return;
+    m_run->SetWaiting(m_toolBar->GetToolState(ID_TOOL_WATER));
+}
+
+void TFrame::OnSimTimer(wxTimerEvent&)
+{
+    m_run->OnTick();
+}
 
 void TFrame::OnOpen(wxCommandEvent& event)
 {
     m_docManager->OnFileOpen(event);
 
     if (m_docManager->GetCurrentDocument()) {
-        SetTitle(kTitlePrefix + GetTitle());
+        PrefixTitle();
         m_editMenu->Enable(ID_SIM_START, true);
         m_editMenu->Enable(ID_SIM_END, true);
         m_toolBar->EnableTool(ID_TOOL_SIMULATION, true);
     } else {
-        SetTitle(wxString::FromUTF8("TKV-Dodivi 2003 - kein Dokument geöffnet"));
+        SetTitle(kTitlePrefix + wxString::FromUTF8("kein Dokument geöffnet"));
         m_editMenu->Enable(ID_CLIMATE, false);
         m_editMenu->Enable(ID_LAYERS, false);
         m_editMenu->Enable(ID_SIM_START, false);
@@ -268,15 +354,15 @@ void TFrame::OnLayers(wxCommandEvent&)
 {
     // Modeless: the dialog disables the other windows itself and destroys
     // itself when closed.
-    m_layersDialog = new TLayersDialog(this, "Schichten des Bauteils", wxPoint(100, 100),
-                                       wxSize(600, 400));
+    m_layersDialog = new TLayersDialog(this, GetCurrentDocument(), "Schichten des Bauteils",
+                                       wxPoint(100, 100), wxSize(600, 400));
     m_layersDialog->Show(true);
 }
 
 void TFrame::OnClimate(wxCommandEvent&)
 {
-    m_climateDialog = new TClimateDialog(this, "Umgebungsbedingungen", wxPoint(100, 100),
-                                         wxSize(600, 400));
+    m_climateDialog = new TClimateDialog(this, GetCurrentDocument(), "Umgebungsbedingungen",
+                                         wxPoint(100, 100), wxSize(600, 400));
     m_climateDialog->Show(true);
 }
 

@@ -1,10 +1,16 @@
 #ifndef TKV_APP_FRAME_H
 #define TKV_APP_FRAME_H
 
+#include "app/runcontrol.h"
+#include "view/viewhost.h"
+
 #include <wx/docview.h>
+
+#include <memory>
 
 class TCanvas;
 class TClimateDialog;
+class TDocument;
 class TLayersDialog;
 class TView;
 class wxHtmlHelpController;
@@ -17,8 +23,9 @@ class wxTimerEvent;
 
 // The main window: menus, the toolbar with the simulation tools and
 // parameter fields, the status bar and the drawing canvas. Every command it
-// does not handle goes to the document manager.
-class TFrame : public wxDocParentFrame
+// does not handle goes to the document manager. It shows the document's
+// view (TViewHost) and drives the simulation run (TRunHost).
+class TFrame : public wxDocParentFrame, public TViewHost, public TRunHost
 {
 public:
     TFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
@@ -32,23 +39,29 @@ public:
     wxMenu* GetFileMenu() const { return m_fileMenu; }
     wxTimer* GetTimer() const { return m_timer; }
     wxHtmlHelpController* GetHelpController() const { return m_help; }
-    int GetSimState() const { return m_simState; }
+    TRunControl& GetRunControl() { return *m_run; }
+    // The title for the open document: the program's name before the
+    // framework's title of the document.
+    void PrefixTitle();
 
     // Takes ownership.
     void SetHelpController(wxHtmlHelpController* help);
     // Whether the help book was found when the controller was initialised.
     void SetHelpLoaded(bool loaded) { m_helpLoaded = loaded; }
 
-    wxString GetSimStartTi() const;
-    wxString GetSimStartTa() const;
-    wxString GetSimStartRFi() const;
-    wxString GetSimStartRFa() const;
-    wxString GetSimStepT() const;
-    wxString GetSimStepF() const;
-    wxString GetSimLimitTi() const;
-    wxString GetSimLimitTa() const;
-    wxString GetSimLimitRFi() const;
-    wxString GetSimLimitRFa() const;
+    // TViewHost
+    void AttachView(TView* view) override;
+    void DetachView(TView* view) override;
+    void RepaintView(TView* view) override;
+    wxWindow* GetTipParent() override { return this; }
+
+    // TRunHost
+    TComponent* GetRunComponent() override;
+    TSimParams GetRunParams() override;
+    void OfferRunStart(bool canStart) override;
+    void EnableWaterTool(bool enabled) override;
+    void PressWaterTool(bool pressed) override;
+    void ShowRunStatus(int field, const wxString& text) override;
 
     void OnOpen(wxCommandEvent& event);
     void OnLayers(wxCommandEvent& event);
@@ -58,7 +71,7 @@ public:
     void OnExitCommand(wxCommandEvent& event);
     void OnToolEnter(wxCommandEvent& event);
 
-    // The simulation run control.
+    // The simulation commands, handed to the run control.
     void OnStartSimulation(wxCommandEvent& event);
     void OnEndSimulation(wxCommandEvent& event);
     void OnSimulationTool(wxCommandEvent& event);
@@ -68,34 +81,23 @@ public:
 private:
     void BuildMenus();
     void BuildToolBar();
-    TView* GetHoverView() const;
-    void RequestRunStart();
-    void RequestRunStop();
+    TDocument* GetCurrentDocument() const;
 
     TLayersDialog* m_layersDialog = nullptr;
     TClimateDialog* m_climateDialog = nullptr;
-    int m_simState = 2;
-    bool m_simBusy = false;
     wxToolBar* m_toolBar = nullptr;
     wxStatusBar* m_statusBar = nullptr;
     wxDocManager* m_docManager;
     wxTimer* m_timer = nullptr;
+    std::unique_ptr<TRunControl> m_run;
     TCanvas* m_canvas = nullptr;
     wxHtmlHelpController* m_help = nullptr;
     bool m_helpLoaded = false;
     wxMenu* m_fileMenu = nullptr;
     wxMenu* m_editMenu = nullptr;
 
-    wxTextCtrl* m_simStartTi = nullptr;
-    wxTextCtrl* m_simStartTa = nullptr;
-    wxTextCtrl* m_simStartRFi = nullptr;
-    wxTextCtrl* m_simStartRFa = nullptr;
-    wxTextCtrl* m_simStepT = nullptr;
-    wxTextCtrl* m_simStepF = nullptr;
-    wxTextCtrl* m_simLimitTi = nullptr;
-    wxTextCtrl* m_simLimitTa = nullptr;
-    wxTextCtrl* m_simLimitRFi = nullptr;
-    wxTextCtrl* m_simLimitRFa = nullptr;
+    // The simulation parameters in toolbar order (TSimParams::At).
+    wxTextCtrl* m_simFields[TSimParams::kCount] = {};
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_NO_COPY_CLASS(TFrame);

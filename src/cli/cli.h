@@ -7,13 +7,6 @@
 #include <string>
 #include <vector>
 
-class TComponent;
-
-// Loads a component file exactly as the program does: a new document's
-// component, the same reader, SetLayers after the setters.
-// Returns null and fills *error when the file cannot be read.
-std::unique_ptr<TComponent> LoadComponent(const std::string& path, std::string* error);
-
 // Each command gets the arguments after the program name and returns the
 // exit status: 0 fine, 1 a file could not be read, 2 wrong usage.
 int RunReport(const std::vector<std::string>& args);

@@ -1,32 +1,19 @@
 #include "cli/cli.h"
 
-#include "model/component.h"
-#include "view/pagecanvas.h"
-#include "view/pagepainter.h"
-
-#include <wx/app.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
-#include <wx/dcsvg.h>
-#include <wx/image.h>
-#include <wx/init.h>
-#include <wx/log.h>
-#include <wx/mstream.h>
-
-#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <climits>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Screens larger than this give images that no viewer wants; pages taller
-// than the image limit (thousands of layers) are cut.
+// Screens larger than this give images that no viewer wants.
 constexpr int kMaxScreen = 8192;
-constexpr int kMaxImage = 16384;
 
-bool ParseScreen(const std::string& text, wxSize* screen)
+bool ParseScreen(const std::string& text, int* width, int* height)
 {
     const size_t x = text.find('x');
     if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 5 ||
@@ -44,7 +31,8 @@ bool ParseScreen(const std::string& text, wxSize* screen)
     }
     if (w < 1 || h < 1 || w > kMaxScreen || h > kMaxScreen)
         return false;
-    *screen = wxSize(w, h);
+    *width = w;
+    *height = h;
     return true;
 }
 
@@ -62,127 +50,16 @@ bool EndsWith(const std::string& s, const char* suffix)
     return true;
 }
 
-bool WriteBytes(const std::string& path, const void* data, size_t size, std::string* error)
+// The drawing program lies beside this one.
+std::string RenderProgram()
 {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    const bool written = std::fwrite(data, 1, size, f) == size;
-    const int writeErr = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed) {
-        *error = std::strerror(written ? errno : writeErr);
-        return false;
-    }
-    return true;
-}
-
-// Starts GTK for the drawing and shuts it down again.
-class TGuiSession
-{
-public:
-    TGuiSession()
-    {
-        wxApp::SetInstance(new wxApp);
-        static char name[] = "tkv-calc";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        m_ok = wxEntryStart(argc, argv);
-        if (m_ok) {
-            // Errors are reported by the caller, never in a message box.
-            delete wxLog::SetActiveTarget(new wxLogStderr);
-            wxLog::EnableLogging(false);
-        }
-    }
-    ~TGuiSession()
-    {
-        if (m_ok)
-            wxEntryCleanup();
-    }
-    bool IsOk() const { return m_ok; }
-
-private:
-    bool m_ok = false;
-};
-
-// The part of the page an image shows: from the page origin, or from above
-// and left of it where texts stand outside, to the bottom-right of the page.
-wxRect ImageArea(const TPageGeometry& g, bool* cut)
-{
-    wxRect area(0, 0, 200, 100);
-    if (g.drawn) {
-        const wxRect bounds = PageBounds(g);
-        const int left = std::min(0, bounds.GetLeft());
-        const int top = std::min(0, bounds.GetTop());
-        area = wxRect(wxPoint(left, top), wxPoint(bounds.GetRight(), bounds.GetBottom()));
-    }
-    *cut = area.width > kMaxImage || area.height > kMaxImage;
-    area.width = std::min(area.width, kMaxImage);
-    area.height = std::min(area.height, kMaxImage);
-    return area;
-}
-
-bool RenderPng(const std::string& out, const TComponent& c, const wxSize& screen,
-               const wxRect& area, std::string* error)
-{
-    wxBitmap bitmap(area.width, area.height, 24);
-    if (!bitmap.IsOk()) {
-        *error = "Bild kann nicht angelegt werden";
-        return false;
-    }
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        dc.SetDeviceOrigin(-area.x, -area.y);
-        DrawPage(dc, c, screen, nullptr);
-    }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryOutputStream stream;
-    if (!bitmap.ConvertToImage().SaveFile(stream, wxBITMAP_TYPE_PNG)) {
-        *error = "PNG kann nicht erzeugt werden";
-        return false;
-    }
-    std::string bytes(stream.GetLength(), '\0');
-    stream.CopyTo(&bytes[0], bytes.size());
-    return WriteBytes(out, bytes.data(), bytes.size(), error);
-}
-
-bool RenderSvg(const std::string& out, const TComponent& c, const wxSize& screen,
-               const wxRect& area, std::string* error)
-{
-    // The SVG device writes when it is destroyed and says nothing of
-    // failures: make sure the file can be written first.
-    if (!WriteBytes(out, "", 0, error))
-        return false;
-    {
-        wxSVGFileDC dc(wxString::FromUTF8(out.c_str()), area.width, area.height);
-        if (!dc.IsOk()) {
-            *error = "SVG kann nicht angelegt werden";
-            return false;
-        }
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.SetDeviceOrigin(-area.x, -area.y);
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(*wxWHITE_BRUSH);
-        dc.DrawRectangle(area);
-        DrawPage(dc, c, screen, nullptr);
-    }
-    FILE* f = std::fopen(out.c_str(), "rb");
-    if (!f) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    const bool empty = std::fgetc(f) == EOF;
-    std::fclose(f);
-    if (empty) {
-        *error = "SVG wurde nicht geschrieben";
-        return false;
-    }
-    return true;
+    std::vector<char> path(PATH_MAX + 1, '\0');
+    const ssize_t n = readlink("/proc/self/exe", path.data(), PATH_MAX);
+    if (n <= 0)
+        return "tkv-render";
+    std::string self(path.data(), static_cast<size_t>(n));
+    const size_t slash = self.rfind('/');
+    return self.substr(0, slash + 1) + "tkv-render";
 }
 
 } // namespace
@@ -190,11 +67,11 @@ bool RenderSvg(const std::string& out, const TComponent& c, const wxSize& screen
 int RunRender(const std::vector<std::string>& args)
 {
     std::vector<std::string> files;
-    wxSize screen(1280, 1024);
+    int width = 1280, height = 1024;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--screen") {
-            if (i + 1 >= args.size() || !ParseScreen(args[i + 1], &screen)) {
+            if (i + 1 >= args.size() || !ParseScreen(args[i + 1], &width, &height)) {
                 std::cerr << "tkv-calc: --screen erwartet BREITExHOEHE, je 1 bis " << kMaxScreen
                           << " (z. B. 1280x1024)\n";
                 return PrintUsage(true);
@@ -209,48 +86,19 @@ int RunRender(const std::vector<std::string>& args)
     if (files.size() != 2)
         return PrintUsage(true);
     const std::string& out = files[0];
-    const std::string& in = files[1];
-    const bool svg = EndsWith(out, ".svg");
-    if (!svg && !EndsWith(out, ".png")) {
+    if (!EndsWith(out, ".svg") && !EndsWith(out, ".png")) {
         std::cerr << "tkv-calc: " << out << ": das Bild muss auf .png oder .svg enden\n";
         return PrintUsage(true);
     }
 
-    std::string error;
-    std::unique_ptr<TComponent> c = LoadComponent(in, &error);
-    if (!c) {
-        std::cerr << "tkv-calc: " << in << ": " << error << "\n";
-        return 1;
-    }
-
-    TGuiSession gui;
-    if (!gui.IsOk()) {
-        std::cerr << "tkv-calc: --render braucht eine X-Anzeige (DISPLAY), z. B. xvfb-run\n";
-        return 1;
-    }
-
-    // Lay out and measure once to learn the page's size.
-    TPageGeometry geometry;
-    {
-        wxBitmap scratch(1, 1, 24);
-        wxMemoryDC measure(scratch);
-        TRecordingPageCanvas canvas(&measure);
-        DrawPage(canvas, *c, screen, &geometry);
-    }
-    if (!geometry.drawn)
-        std::cerr << "tkv-calc: " << in
-                  << ": die Seite ist leer (keine Umgebungsbedingungen oder keine Schichten)\n";
-    bool cut = false;
-    const wxRect area = ImageArea(geometry, &cut);
-    if (cut)
-        std::cerr << "tkv-calc: die Seite ist größer als " << kMaxImage << " x " << kMaxImage
-                  << " Punkte und wird abgeschnitten\n";
-
-    const bool ok = svg ? RenderSvg(out, *c, screen, area, &error)
-                        : RenderPng(out, *c, screen, area, &error);
-    if (!ok) {
-        std::cerr << "tkv-calc: " << out << ": " << error << "\n";
-        return 1;
-    }
-    return 0;
+    // Drawing needs the window library; the report, the JSON and the sweep
+    // do not, so it lives in a program of its own.
+    const std::string program = RenderProgram();
+    const std::string w = std::to_string(width);
+    const std::string h = std::to_string(height);
+    const char* argv[] = {program.c_str(), out.c_str(), files[1].c_str(), w.c_str(), h.c_str(),
+                          nullptr};
+    execv(program.c_str(), const_cast<char* const*>(argv));
+    std::cerr << "tkv-calc: --render: " << program << ": " << std::strerror(errno) << "\n";
+    return 1;
 }

@@ -1,8 +1,9 @@
 #include "cli/cli.h"
 
-#include "document/componentfile.h"
+#include "model/componentfile.h"
 #include "model/component.h"
 #include "model/numtext.h"
+#include "model/simsweep.h"
 
 #include <cerrno>
 #include <cmath>
@@ -194,42 +195,10 @@ std::string Json(const std::string& file, const TComponent& c)
 
 } // namespace
 
-std::unique_ptr<TComponent> LoadComponent(const std::string& path, std::string* error)
-{
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        *error = std::strerror(errno);
-        return nullptr;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        *error = std::strerror(EISDIR);
-        return nullptr;
-    }
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        *error = std::strerror(errno);
-        return nullptr;
-    }
-    std::string bytes;
-    char buf[65536];
-    size_t got;
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, got);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) {
-        *error = std::strerror(err);
-        return nullptr;
-    }
-    auto c = std::make_unique<TComponent>(0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    ReadComponentFile(bytes, *c);
-    return c;
-}
-
 int PrintUsage(bool error)
 {
     std::ostream& out = error ? std::cerr : std::cout;
+    const TSimParams d;
     out << "Aufruf:\n"
            "  tkv-calc [--json] DATEI.tkv...\n"
            "      Berechnet die Bauteile und gibt je Datei einen Bericht aus\n"
@@ -240,8 +209,11 @@ int PrintUsage(bool error)
            "  tkv-calc --sweep DATEI.tkv [--start TI,TA,RFI,RFA] [--step DT,DF]\n"
            "           [--limit TI,TA,RFI,RFA]\n"
            "      Fährt die Klimasimulation ohne Fenster durch, eine Zeile je Schritt.\n"
-           "      Vorgaben: --start 30,10,20,30 --step 2,10 --limit 10,-25,80,90\n"
-           "      (ganze Zahlen von -1000000 bis 1000000, Schrittweiten größer als 0)\n"
+        << CFormatStd("      Vorgaben: --start %ld,%ld,%ld,%ld --step %ld,%ld "
+                      "--limit %ld,%ld,%ld,%ld\n",
+                      d.startTi, d.startTa, d.startRFi, d.startRFa, d.stepT, d.stepF,
+                      d.limitTi, d.limitTa, d.limitRFi, d.limitRFa)
+        << "      (ganze Zahlen von -1000000 bis 1000000, Schrittweiten größer als 0)\n"
            "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar, 2 falscher Aufruf.\n";
     return error ? 2 : 0;
 }
@@ -265,7 +237,7 @@ int RunReport(const std::vector<std::string>& args)
     std::vector<std::string> objects;
     for (const std::string& file : files) {
         std::string error;
-        std::unique_ptr<TComponent> c = LoadComponent(file, &error);
+        std::unique_ptr<TComponent> c = LoadComponentFile(file, &error);
         if (!c) {
             std::cerr << "tkv-calc: " << file << ": " << error << "\n";
             status = 1;

@@ -1,8 +1,9 @@
 #include "cli/cli.h"
 
 #include "model/component.h"
+#include "model/componentfile.h"
 #include "model/numtext.h"
-#include "view/simsweep.h"
+#include "model/simsweep.h"
 
 #include <wx/init.h>
 
@@ -96,26 +97,15 @@ bool ParseOptions(const std::vector<std::string>& args, SweepOptions* opt)
                     return false;
                 value = args[++i];
             }
+            // Read as the toolbar reads its fields: whole numbers.
+            const bool step = name == "--step";
+            const int first = step ? 4 : name == "--limit" ? 6 : 0;
             std::vector<std::string> v;
-            if (name == "--step") {
-                if (!SplitNumbers(value, 2, &v))
-                    return false;
-                opt->params.stepT = v[0];
-                opt->params.stepF = v[1];
-                continue;
-            }
-            if (!SplitNumbers(value, 4, &v))
+            if (!SplitNumbers(value, step ? 2 : 4, &v))
                 return false;
-            TSimParams& p = opt->params;
-            wxString* fields[4] = {&p.startTi, &p.startTa, &p.startRFi, &p.startRFa};
-            if (name == "--limit") {
-                fields[0] = &p.limitTi;
-                fields[1] = &p.limitTa;
-                fields[2] = &p.limitRFi;
-                fields[3] = &p.limitRFa;
-            }
-            for (size_t k = 0; k < 4; ++k)
-                *fields[k] = wxString::FromUTF8(v[k].c_str());
+            for (size_t k = 0; k < v.size(); ++k)
+                opt->params.At(first + static_cast<int>(k)) =
+                    ParseLongPrefix(wxString::FromUTF8(v[k].c_str()));
             continue;
         }
         if (hasValue || (name.size() > 1 && name[0] == '-') || haveFile)
@@ -124,21 +114,6 @@ bool ParseOptions(const std::vector<std::string>& args, SweepOptions* opt)
         haveFile = true;
     }
     return haveFile;
-}
-
-struct WholeParams
-{
-    long startTi, startTa, startRFi, startRFa, stepT, stepF;
-    long limitTi, limitTa, limitRFi, limitRFa;
-};
-
-WholeParams ReadWhole(const TSimParams& p)
-{
-    return {ParseLongPrefix(p.startTi),  ParseLongPrefix(p.startTa),
-            ParseLongPrefix(p.startRFi), ParseLongPrefix(p.startRFa),
-            ParseLongPrefix(p.stepT),    ParseLongPrefix(p.stepF),
-            ParseLongPrefix(p.limitTi),  ParseLongPrefix(p.limitTa),
-            ParseLongPrefix(p.limitRFi), ParseLongPrefix(p.limitRFa)};
 }
 
 std::string StepLine(const std::string& label, bool reported, const wxString& log)
@@ -154,7 +129,7 @@ int RunSweep(const std::vector<std::string>& args)
     if (!ParseOptions(args, &opt))
         return PrintUsage(true);
 
-    const WholeParams w = ReadWhole(opt.params);
+    const TSimParams& w = opt.params;
     // With such steps the toolbar's run never ends; here they are refused.
     if (w.stepT <= 0 || w.stepF <= 0) {
         std::cerr << CFormatStd("tkv-calc: --step: die Schrittweiten müssen größer als 0 "
@@ -162,8 +137,8 @@ int RunSweep(const std::vector<std::string>& args)
                                 w.stepT, w.stepF);
         return 2;
     }
-    for (long v : {w.startTi, w.startTa, w.startRFi, w.startRFa, w.stepT, w.stepF, w.limitTi,
-                   w.limitTa, w.limitRFi, w.limitRFa}) {
+    for (int i = 0; i < TSimParams::kCount; ++i) {
+        const long v = w.At(i);
         if (v < -kMaxSweepValue || v > kMaxSweepValue) {
             std::cerr << CFormatStd("tkv-calc: --start, --step, --limit: nur Werte von %ld "
                                     "bis %ld\n",
@@ -177,7 +152,7 @@ int RunSweep(const std::vector<std::string>& args)
         return 1;
 
     std::string error;
-    std::unique_ptr<TComponent> c = LoadComponent(opt.file, &error);
+    std::unique_ptr<TComponent> c = LoadComponentFile(opt.file, &error);
     if (!c) {
         std::cerr << "tkv-calc: " << opt.file << ": " << error << "\n";
         return 1;

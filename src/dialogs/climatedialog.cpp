@@ -1,12 +1,9 @@
 #include "dialogs/climatedialog.h"
 
 #include "dialogs/dialogcommon.h"
-#include "document/document.h"
 #include "model/component.h"
 #include "model/numtext.h"
-#include "resources/resources.h"
 
-#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/layout.h>
 #include <wx/panel.h>
@@ -20,24 +17,16 @@ wxBEGIN_EVENT_TABLE(TClimateDialog, wxDialog)
     EVT_BUTTON(TClimateDialog::ID_CANCEL, TClimateDialog::OnCancel)
 wxEND_EVENT_TABLE()
 
-TClimateDialog::TClimateDialog(wxWindow* parent, const wxString& title, const wxPoint& pos,
-                               const wxSize& size)
-    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle)
+TClimateDialog::TClimateDialog(wxWindow* parent, TDocument* document, const wxString& title,
+                               const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_document(document)
 {
-    SetIcon(AppIcon());
-    SetAutoLayout(true);
-    SetEscapeId(wxID_NONE);
-    m_modality.MakeModal(this, true);
-
-    const TComponent* component = GetCurrentComponent();
-
-    wxAcceleratorEntry entries[2];
-    entries[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
-    entries[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
-    SetAcceleratorTable(wxAcceleratorTable(2, entries));
+    OpenInputDialog(this, m_modality,
+                    {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL}, {wxACCEL_NORMAL, WXK_RETURN, ID_OK}});
 
     CreateControls();
 
+    const TComponent* component = m_document ? m_document->GetComponent() : nullptr;
     if (component && component->IsValid()) {
         const int type = component->GetType();
         if (type >= 0 && type < static_cast<int>(m_typeBox->GetCount()))
@@ -55,10 +44,7 @@ TClimateDialog::TClimateDialog(wxWindow* parent, const wxString& title, const wx
     Layout();
 }
 
-TClimateDialog::~TClimateDialog()
-{
-    m_modality.MakeModal(this, false);
-}
+TClimateDialog::~TClimateDialog() = default;
 
 void TClimateDialog::CreateControls()
 {
@@ -129,12 +115,11 @@ void TClimateDialog::OnOK(wxCommandEvent&)
     const wxString outsideHumidity = m_outsideHumidityText->GetValue();
     const wxString insideHumidity = m_insideHumidityText->GetValue();
 
-    TComponent* component = GetCurrentComponent();
-    if (!component) {
+    if (!m_document) {
         Close(true);
         return;
     }
-    if (component->SetClimate(true, outsideTemp, insideTemp, outsideHumidity, insideHumidity,
+    if (m_document->GetComponent()->SetClimate(true, outsideTemp, insideTemp, outsideHumidity, insideHumidity,
                               type))
         Close(true);
     else
@@ -148,6 +133,5 @@ void TClimateDialog::OnCancel(wxCommandEvent&)
 
 void TClimateDialog::OnClose(wxCloseEvent&)
 {
-    m_modality.MakeModal(this, false);
-    Destroy();
+    CloseInputDialog(this, m_modality);
 }

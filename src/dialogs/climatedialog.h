@@ -1,9 +1,11 @@
 #ifndef TKV_DIALOGS_CLIMATEDIALOG_H
 #define TKV_DIALOGS_CLIMATEDIALOG_H
 
-#include "document/modal.h"
+#include "dialogs/modality.h"
+#include "document/document.h"
 
 #include <wx/dialog.h>
+#include <wx/weakref.h>
 
 class wxButton;
 class wxPanel;
@@ -12,7 +14,8 @@ class wxTextCtrl;
 
 // "Umgebungsbedingungen": kind of component and the climate of the
 // condensation period. The texts are its only state until "OK" hands them to
-// the current component. Modeless, destroys itself on close; the caller
+// the document's component (nothing, when the document was closed
+// meanwhile). Modeless, destroys itself on close; the caller
 // shows it.
 class TClimateDialog : public wxDialog
 {
@@ -23,8 +26,8 @@ public:
         ID_CANCEL = 1
     };
 
-    TClimateDialog(wxWindow* parent, const wxString& title, const wxPoint& pos,
-                   const wxSize& size);
+    TClimateDialog(wxWindow* parent, TDocument* document, const wxString& title,
+                   const wxPoint& pos, const wxSize& size);
     ~TClimateDialog() override;
 
     wxRadioBox* GetTypeBox() const { return m_typeBox; }
@@ -48,6 +51,7 @@ private:
     wxTextCtrl* m_insideTempText = nullptr;
     wxTextCtrl* m_outsideHumidityText = nullptr;
     wxTextCtrl* m_insideHumidityText = nullptr;
+    wxWeakRef<TDocument> m_document;
     TModality m_modality;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,9 +1,33 @@
 #include "dialogs/dialogcommon.h"
 
+#include "dialogs/modality.h"
+#include "resources/resources.h"
+
+#include <wx/dialog.h>
 #include <wx/layout.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 
-#include <wx/msgdlg.h>
+#include <vector>
+
+void OpenInputDialog(wxDialog* dialog, TModality& modality,
+                     std::initializer_list<wxAcceleratorEntry> keys)
+{
+    dialog->SetIcon(AppIcon());
+    dialog->SetAutoLayout(true);
+    // Escape is one of the dialog's keys, not the implicit cancel.
+    dialog->SetEscapeId(wxID_NONE);
+    modality.Begin(dialog);
+    const std::vector<wxAcceleratorEntry> entries(keys);
+    dialog->SetAcceleratorTable(
+        wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void CloseInputDialog(wxDialog* dialog, TModality& modality)
+{
+    modality.End();
+    dialog->Destroy();
+}
 
 wxString InputErrorMessage()
 {

@@ -3,12 +3,10 @@
 #include "dialogs/dialogcommon.h"
 #include "dialogs/layerlistctrl.h"
 #include "dialogs/layersdialog.h"
-#include "materialdb/materialdialog.h"
-#include "document/componentfile.h"
+#include "dialogs/materialdialog.h"
+#include "model/componentfile.h"
 #include "model/numtext.h"
-#include "resources/resources.h"
 
-#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/layout.h>
 #include <wx/msgdlg.h>
@@ -33,16 +31,10 @@ TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxStri
                            const wxPoint& pos, const wxSize& size)
     : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_layersDialog(parent)
 {
-    SetIcon(AppIcon());
-    SetAutoLayout(true);
-    SetEscapeId(wxID_NONE);
-    m_modality.MakeModal(this, true);
-
-    wxAcceleratorEntry entries[3];
-    entries[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
-    entries[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
-    entries[2].Set(wxACCEL_ALT, 'D', ID_DATABASE);
-    SetAcceleratorTable(wxAcceleratorTable(3, entries));
+    OpenInputDialog(this, m_modality,
+                    {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL},
+                     {wxACCEL_NORMAL, WXK_RETURN, ID_OK},
+                     {wxACCEL_ALT, 'D', ID_DATABASE}});
 
     CreateControls();
 
@@ -70,10 +62,7 @@ TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxStri
     Layout();
 }
 
-TLayerDialog::~TLayerDialog()
-{
-    m_modality.MakeModal(this, false);
-}
+TLayerDialog::~TLayerDialog() = default;
 
 void TLayerDialog::CreateControls()
 {
@@ -160,7 +149,7 @@ void TLayerDialog::CreateControls()
 void TLayerDialog::DetachLayersDialog()
 {
     m_layersDialog = nullptr;
-    m_modality.MakeModal(this, false);
+    m_modality.End();
 }
 
 void TLayerDialog::OnPosition(wxCommandEvent&)
@@ -219,7 +208,7 @@ void TLayerDialog::OnOK(wxCommandEvent&)
         else
             m_layersDialog->InsertLayer(index, t, material, l, mn, mx);
     }
-    m_modality.MakeModal(this, false);
+    m_modality.End();
     Close(true);
 }
 
@@ -234,19 +223,18 @@ void TLayerDialog::OnClose(wxCloseEvent&)
 {
     if (m_materialDialog)
         m_materialDialog->Close(true);
-    m_modality.MakeModal(this, false);
     if (m_layersDialog) {
         m_layersDialog->EnableButtons(true);
         m_layersDialog->LayerDialogClosed(this);
         m_layersDialog = nullptr;
     }
-    Destroy();
+    CloseInputDialog(this, m_modality);
 }
 
 void TLayerDialog::OnDatabase(wxCommandEvent&)
 {
     // The browser and this dialog are used side by side.
-    m_modality.MakeModal(this, false);
+    m_modality.End();
     m_materialDialog = new TMaterialDialog(this, this, "Neue Schicht", wxPoint(20, 200),
                                            wxSize(700, 600));
     m_materialDialog->Show(true);

@@ -1,8 +1,8 @@
 #ifndef TKV_DIALOGS_LAYERDIALOG_H
 #define TKV_DIALOGS_LAYERDIALOG_H
 
-#include "document/modal.h"
-#include "materialdb/materialtarget.h"
+#include "dialogs/modality.h"
+#include "dialogs/materialtarget.h"
 
 #include <wx/dialog.h>
 #include <wx/weakref.h>

@@ -2,11 +2,8 @@
 
 #include "dialogs/dialogcommon.h"
 #include "dialogs/layerlistctrl.h"
-#include "document/document.h"
 #include "model/component.h"
-#include "resources/resources.h"
 
-#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/layout.h>
 #include <wx/panel.h>
@@ -41,39 +38,25 @@ wxButton* RightButton(wxPanel* panel, int id, const char* label)
 
 } // namespace
 
-TLayersDialog::TLayersDialog(wxWindow* parent, const wxString& title, const wxPoint& pos,
-                             const wxSize& size)
-    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle)
+TLayersDialog::TLayersDialog(wxWindow* parent, TDocument* document, const wxString& title,
+                             const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_document(document)
 {
-    SetIcon(AppIcon());
-    SetAutoLayout(true);
-    // Escape is one of our accelerators, not the dialog's implicit cancel.
-    SetEscapeId(wxID_NONE);
-    m_modality.MakeModal(this, true);
-
-    wxAcceleratorEntry entries[7];
-    entries[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
-    entries[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
-    entries[2].Set(wxACCEL_NORMAL, WXK_DELETE, ID_REMOVE);
-    entries[3].Set(wxACCEL_NORMAL, WXK_INSERT, ID_ADD);
-    entries[4].Set(wxACCEL_ALT, 'U', ID_MOVE_UP);
-    entries[5].Set(wxACCEL_ALT, 'D', ID_MOVE_DOWN);
-    entries[6].Set(wxACCEL_ALT, 'C', ID_CHANGE);
-    SetAcceleratorTable(wxAcceleratorTable(7, entries));
+    OpenInputDialog(this, m_modality,
+                    {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL},
+                     {wxACCEL_NORMAL, WXK_RETURN, ID_OK},
+                     {wxACCEL_NORMAL, WXK_DELETE, ID_REMOVE},
+                     {wxACCEL_NORMAL, WXK_INSERT, ID_ADD},
+                     {wxACCEL_ALT, 'U', ID_MOVE_UP},
+                     {wxACCEL_ALT, 'D', ID_MOVE_DOWN},
+                     {wxACCEL_ALT, 'C', ID_CHANGE}});
 
     CreateControls();
 
-    // Copies from the start, so that no edit can reach the component before
+    // A copy from the start, so that no edit can reach the component before
     // "OK".
-    if (const TComponent* component = GetCurrentComponent()) {
-        const TLayerList& layers = *component->GetLayers();
-        for (int i = 0; i < layers.GetCount(); ++i) {
-            const TLayer* l = layers.GetAt(i);
-            m_workLayers.Insert(i, Adopt(l ? std::make_unique<TLayer>(*l)
-                                           : std::make_unique<TLayer>(0.0, 0.0, wxString(),
-                                                                      0.0, 0.0)));
-        }
-    }
+    if (m_document)
+        m_workLayers = *m_document->GetComponent()->GetLayers();
     m_list->FillRows(m_workLayers);
     Layout();
 }
@@ -84,7 +67,6 @@ TLayersDialog::~TLayersDialog()
     // outlives us for a moment and must not call back.
     if (m_layerDialog)
         m_layerDialog->DetachLayersDialog();
-    m_modality.MakeModal(this, false);
 }
 
 void TLayersDialog::CreateControls()
@@ -129,20 +111,6 @@ void TLayersDialog::CreateControls()
     m_downButton->Disable();
 }
 
-TLayer* TLayersDialog::Adopt(std::unique_ptr<TLayer> layer)
-{
-    m_ownedLayers.push_back(std::move(layer));
-    return m_ownedLayers.back().get();
-}
-
-void TLayersDialog::Discard(TLayer* layer)
-{
-    auto it = std::find_if(m_ownedLayers.begin(), m_ownedLayers.end(),
-                           [layer](const std::unique_ptr<TLayer>& p) { return p.get() == layer; });
-    if (it != m_ownedLayers.end())
-        m_ownedLayers.erase(it);
-}
-
 void TLayersDialog::Refill()
 {
     m_list->DeleteAllItems();
@@ -161,8 +129,7 @@ void TLayersDialog::InsertLayer(int index, double thickness, const wxString& mat
     // "unterhalb" below a remembered row past the end would point beyond the
     // list.
     index = std::clamp(index, 0, m_workLayers.GetCount());
-    m_workLayers.Insert(index, Adopt(std::make_unique<TLayer>(thickness, lambda, material,
-                                                              muMin, muMax)));
+    m_workLayers.Insert(index, TLayer(thickness, lambda, material, muMin, muMax));
     Refill();
     m_list->SelectRow(index + 1);
 }
@@ -172,17 +139,14 @@ void TLayersDialog::ReplaceLayer(int index, double thickness, const wxString& ma
 {
     if (index < 0 || index >= m_workLayers.GetCount())
         return;
-    TLayer* old = m_workLayers.GetAt(index);
-    m_workLayers.SetAt(index, Adopt(std::make_unique<TLayer>(thickness, lambda, material,
-                                                             muMin, muMax)));
-    Discard(old);
+    m_workLayers.SetAt(index, TLayer(thickness, lambda, material, muMin, muMax));
     Refill();
     m_list->SelectRow(index + 1);
 }
 
 TLayer TLayersDialog::GetLayer(int index) const
 {
-    if (index >= 0 && index < m_workLayers.GetCount() && m_workLayers.GetAt(index))
+    if (index >= 0 && index < m_workLayers.GetCount())
         return *m_workLayers.GetAt(index);
     return TLayer(0.0, 0.0, wxString(), 0.0, 0.0);
 }
@@ -214,7 +178,7 @@ void TLayersDialog::LayerDialogClosed(TLayerDialog* dialog)
 
 void TLayersDialog::OpenLayerDialog(int n, const wxString& title)
 {
-    m_modality.MakeModal(this, false);
+    m_modality.End();
     EnableButtons(false);
     m_layerDialog = new TLayerDialog(n, m_workLayers.GetCount(), this, title,
                                      wxPoint(150, 150), wxSize(300, 400));
@@ -251,10 +215,7 @@ void TLayersDialog::OnRemove(wxCommandEvent&)
     if (m_layerDialog || !HasSelectedLayer())
         return;
     // The remembered row stays: a second "Entfernen" takes the next layer.
-    const int i = static_cast<int>(m_list->GetSelection()) - 1;
-    TLayer* removed = m_workLayers.GetAt(i);
-    m_workLayers.Remove(i);
-    Discard(removed);
+    m_workLayers.Remove(static_cast<int>(m_list->GetSelection()) - 1);
     Refill();
 }
 
@@ -268,9 +229,7 @@ void TLayersDialog::OnMoveUp(wxCommandEvent&)
         return;
     }
     const int i = static_cast<int>(n) - 1;
-    TLayer* above = m_workLayers.GetAt(i - 1);
-    m_workLayers.SetAt(i - 1, m_workLayers.GetAt(i));
-    m_workLayers.SetAt(i, above);
+    m_workLayers.Swap(i - 1, i);
     Refill();
     m_downButton->Enable();
     m_list->SelectRow(i);
@@ -286,9 +245,7 @@ void TLayersDialog::OnMoveDown(wxCommandEvent&)
         return;
     }
     const int i = static_cast<int>(n) - 1;
-    TLayer* below = m_workLayers.GetAt(i + 1);
-    m_workLayers.SetAt(i + 1, m_workLayers.GetAt(i));
-    m_workLayers.SetAt(i, below);
+    m_workLayers.Swap(i, i + 1);
     Refill();
     m_upButton->Enable();
     m_list->SelectRow(i + 2);
@@ -299,21 +256,8 @@ void TLayersDialog::OnOK(wxCommandEvent&)
     // A layer still being edited is dropped, as on its own "Abbrechen".
     if (m_layerDialog)
         m_layerDialog->Close(true);
-    if (TComponent* component = GetCurrentComponent()) {
-        TLayerList handed;
-        handed.Assign(m_workLayers);
-        // The component takes these layers over; the rest stay ours.
-        for (auto& owned : m_ownedLayers)
-            for (int i = 0; i < handed.GetCount(); ++i)
-                if (handed.GetAt(i) == owned.get()) {
-                    owned.release();
-                    break;
-                }
-        m_ownedLayers.erase(std::remove(m_ownedLayers.begin(), m_ownedLayers.end(), nullptr),
-                            m_ownedLayers.end());
-        m_workLayers = TLayerList();
-        component->SetLayers(handed);
-    }
+    if (m_document)
+        m_document->GetComponent()->SetLayers(m_workLayers);
     Close(true);
 }
 
@@ -326,6 +270,5 @@ void TLayersDialog::OnClose(wxCloseEvent&)
 {
     if (m_layerDialog)
         m_layerDialog->Close(true);
-    m_modality.MakeModal(this, false);
-    Destroy();
+    CloseInputDialog(this, m_modality);
 }

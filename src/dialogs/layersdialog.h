@@ -2,23 +2,22 @@
 #define TKV_DIALOGS_LAYERSDIALOG_H
 
 #include "dialogs/layerdialog.h"
-#include "document/modal.h"
+#include "dialogs/modality.h"
+#include "document/document.h"
 #include "model/layer.h"
 
 #include <wx/dialog.h>
 #include <wx/weakref.h>
-
-#include <memory>
-#include <vector>
 
 class TLayerListCtrl;
 class wxButton;
 class wxListEvent;
 class wxPanel;
 
-// "Schichten des Bauteils": edits a working copy of the current component's
-// layers; only "OK" hands it to the component. Modeless, destroys itself on
-// close; the caller shows it.
+// "Schichten des Bauteils": edits a working copy of the document's layers;
+// only "OK" hands it to the document's component (nothing, when the document
+// was closed meanwhile). Modeless, destroys itself on close; the caller shows
+// it.
 class TLayersDialog : public wxDialog
 {
 public:
@@ -34,8 +33,8 @@ public:
         ID_LIST = 7
     };
 
-    TLayersDialog(wxWindow* parent, const wxString& title, const wxPoint& pos,
-                  const wxSize& size);
+    TLayersDialog(wxWindow* parent, TDocument* document, const wxString& title,
+                  const wxPoint& pos, const wxSize& size);
     ~TLayersDialog() override;
 
     // Called back by the layer dialog. Indices are 0-based.
@@ -69,8 +68,6 @@ private:
     void Refill();
     bool HasSelectedLayer() const;
     void OpenLayerDialog(int n, const wxString& title);
-    TLayer* Adopt(std::unique_ptr<TLayer> layer);
-    void Discard(TLayer* layer);
 
     wxButton* m_addButton = nullptr;
     wxButton* m_cancelButton = nullptr;
@@ -81,10 +78,8 @@ private:
     TLayerListCtrl* m_list = nullptr;
     wxButton* m_removeButton = nullptr;
     wxPanel* m_panel = nullptr;
-    // Every layer of m_workLayers is one of m_ownedLayers until "OK" gives
-    // them to the component.
+    wxWeakRef<TDocument> m_document;
     TLayerList m_workLayers;
-    std::vector<std::unique_ptr<TLayer>> m_ownedLayers;
     wxWeakRef<TLayerDialog> m_layerDialog;
     TModality m_modality;
 

@@ -1,11 +1,7 @@
 #include "document/document.h"
 
-#include "app/app.h"
-#include "app/canvas.h"
-#include "document/componentfile.h"
-#include "view/view.h"
+#include "model/componentfile.h"
 
-#include <wx/dcclient.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -29,16 +25,13 @@ mode_t CurrentUmask()
 
 } // namespace
 
-TDocument::TDocument() : wxDocument(nullptr), m_component(new TComponent(0.0, 0.0, 0.0, 0.0, 0.0, 0.0))
+TDocument::TDocument()
+    : wxDocument(nullptr), m_component(std::make_unique<TComponent>(0.0, 0.0, 0.0, 0.0, 0.0, 0.0))
 {
     m_component->SetListener(this);
 }
 
-TDocument::~TDocument()
-{
-    delete m_component;
-    m_component = nullptr;
-}
+TDocument::~TDocument() = default;
 
 std::ostream& TDocument::SaveObject(std::ostream& stream)
 {
@@ -142,25 +135,7 @@ void TDocument::ComponentModified()
 
 void TDocument::ComponentRecalculated()
 {
-    auto* view = dynamic_cast<TView*>(GetFirstView());
-    if (view && view->GetCanvas()) {
-        wxClientDC dc(view->GetCanvas());
-        view->GetCanvas()->DoPrepareDC(dc);
-        view->OnDraw(&dc);
-    }
+    // Each view repaints at once: the hover regions and the simulation's
+    // pictures must match the new results before the next event.
     UpdateAllViews();
-}
-
-TDocument* GetCurrentDocument()
-{
-    auto* app = dynamic_cast<TApp*>(wxTheApp);
-    if (!app || !app->GetDocManager())
-        return nullptr;
-    return wxDynamicCast(app->GetDocManager()->GetCurrentDocument(), TDocument);
-}
-
-TComponent* GetCurrentComponent()
-{
-    TDocument* doc = GetCurrentDocument();
-    return doc ? doc->GetComponent() : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <wx/docview.h>
 
 #include <iosfwd>
+#include <memory>
 #include <sstream>
 
 // The component document: owns one TComponent and keeps it in a "tkv" file.
@@ -15,7 +16,7 @@ public:
     TDocument();
     ~TDocument() override;
 
-    TComponent* GetComponent() const { return m_component; }
+    TComponent* GetComponent() const { return m_component.get(); }
 
     std::ostream& SaveObject(std::ostream& stream) override;
     std::istream& LoadObject(std::istream& stream) override;
@@ -32,15 +33,11 @@ protected:
 private:
     bool Commit(const wxString& file, const std::ostringstream& buffer);
 
-    TComponent* m_component;
+    std::unique_ptr<TComponent> m_component;
     wxString m_saveError; // why the last SaveObject failed, for the user
 
     wxDECLARE_DYNAMIC_CLASS(TDocument);
     wxDECLARE_NO_COPY_CLASS(TDocument);
 };
-
-// The document manager's current document and its component, or null.
-TDocument* GetCurrentDocument();
-TComponent* GetCurrentComponent();
 
 #endif

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
+#include <utility>
 
 const std::array<TComponentType, kComponentTypeCount> ComponentTypeTable = {{
     {"1: Außenwand (ausgenommen 2.)", 0.13, 0.04},
@@ -23,8 +23,7 @@ const std::array<TComponentType, kComponentTypeCount> ComponentTypeTable = {{
 
 TComponent::TComponent(double insideTemp, double outsideTemp, double insideHumidity,
                        double outsideHumidity, double rsi, double rse)
-    : m_layers(new TLayerList),
-      m_insideTemp(insideTemp),
+    : m_insideTemp(insideTemp),
       m_outsideTemp(outsideTemp),
       m_insideHumidity(insideHumidity),
       m_outsideHumidity(outsideHumidity),
@@ -39,21 +38,8 @@ TComponent::TComponent(const TComponent& other)
     : TComponent(other.m_insideTemp, other.m_outsideTemp, other.m_insideHumidity,
                  other.m_outsideHumidity, other.m_rsi, other.m_rse)
 {
-    const TLayerList& src = *other.m_layers;
-    for (int i = 0; i < src.GetCount(); ++i) {
-        const TLayer* l = src.GetAt(i);
-        m_layers->Insert(i, new TLayer(l->GetThickness(), l->GetLambda(), l->GetMaterial(),
-                                       l->GetMuMin(), l->GetMuMax()));
-    }
+    m_layers = other.m_layers;
     Assign(other);
-}
-
-TComponent::~TComponent()
-{
-    FreeResults();
-    for (int i = 0; i < m_layers->GetCount(); ++i)
-        delete m_layers->GetAt(i);
-    delete m_layers;
 }
 
 void TComponent::Assign(const TComponent& other)
@@ -73,13 +59,10 @@ void TComponent::Assign(const TComponent& other)
     m_type = other.m_type;
     m_samplesPerLayer = other.m_samplesPerLayer;
     m_maxSatPressure = other.m_maxSatPressure;
-    const TLayerList& src = *other.m_layers;
-    const int n = std::min(src.GetCount(), m_layers->GetCount());
-    for (int i = 0; i < n; ++i) {
-        const TLayer* l = src.GetAt(i);
-        m_layers->GetAt(i)->Set(l->GetThickness(), l->GetLambda(), l->GetMaterial(),
-                                l->GetMuMin(), l->GetMuMax());
-    }
+    const TLayerList& src = other.m_layers;
+    const int n = std::min(src.GetCount(), m_layers.GetCount());
+    for (int i = 0; i < n; ++i)
+        m_layers.SetAt(i, *src.GetAt(i));
     FreeResults();
 }
 
@@ -132,46 +115,44 @@ bool TComponent::SetClimate(bool modify, const wxString& outsideTemp,
     double rfa = 0.0, rfi = 0.0;
     if (!ParseDecimal(outsideHumidity, &rfa) || !ParseDecimal(insideHumidity, &rfi))
         return false;
-    m_outsideHumidity = rfa;
-    m_insideHumidity = rfi;
+    ApplyClimate(modify, ta, ti, rfa, rfi, type);
+    return true;
+}
 
-    if (type >= 0 && type < kComponentTypeCount) {
-        m_rsi = ComponentTypeTable[static_cast<size_t>(type)].rsi;
-        m_rse = ComponentTypeTable[static_cast<size_t>(type)].rse;
-    }
-    m_type = type;
+void TComponent::ApplyClimate(bool modify, double outsideTemp, double insideTemp,
+                              double outsideHumidity, double insideHumidity, int type)
+{
+    m_outsideTemp = outsideTemp;
+    m_insideTemp = insideTemp;
+    m_outsideHumidity = outsideHumidity;
+    m_insideHumidity = insideHumidity;
+    SetTypeWithResistances(type);
     m_valid = true;
     m_maxSatPressure = 0.0;
 
-    if (m_layers->GetCount() > 0) {
+    if (m_layers.GetCount() > 0) {
         Recalculate();
         if (modify && m_listener)
             m_listener->ComponentModified();
         NotifyRecalculated();
     }
-    return true;
 }
 
-void TComponent::DeleteLayersNotIn(const TLayerList& keep)
+void TComponent::SetTypeWithResistances(int type)
 {
-    std::unordered_set<const TLayer*> kept;
-    for (int i = 0; i < keep.GetCount(); ++i)
-        kept.insert(keep.GetAt(i));
-    std::unordered_set<const TLayer*> deleted;
-    for (int i = 0; i < m_layers->GetCount(); ++i) {
-        TLayer* l = m_layers->GetAt(i);
-        if (l && !kept.count(l) && deleted.insert(l).second)
-            delete l;
+    if (type >= 0 && type < kComponentTypeCount) {
+        m_rsi = ComponentTypeTable[static_cast<size_t>(type)].rsi;
+        m_rse = ComponentTypeTable[static_cast<size_t>(type)].rse;
     }
+    m_type = type;
 }
 
 void TComponent::SetLayers(TLayerList layers)
 {
-    DeleteLayersNotIn(layers);
-    m_layers->Assign(layers);
+    m_layers = std::move(layers);
     if (m_listener)
         m_listener->ComponentModified();
-    if (m_valid && m_layers->GetCount() > 0) {
+    if (m_valid && m_layers.GetCount() > 0) {
         Recalculate();
         NotifyRecalculated();
     }
@@ -191,12 +172,12 @@ void TComponent::Recalculate()
 
 void TComponent::CalcThermal()
 {
-    const int n = m_layers->GetCount();
+    const int n = m_layers.GetCount();
     AllocResults(n);
 
     double sumR = 0.0;
     for (int k = 0; k < n; ++k) {
-        const TLayer* l = m_layers->GetAt(k);
+        const TLayer* l = m_layers.GetAt(k);
         m_layerResistance[static_cast<size_t>(k)] = l->GetThickness() / l->GetLambda();
         sumR += m_layerResistance[static_cast<size_t>(k)];
     }
@@ -222,7 +203,7 @@ void TComponent::CalcThermal()
 
 void TComponent::CalcGlaser()
 {
-    const int n = m_layers->GetCount();
+    const int n = m_layers.GetCount();
     const int S = m_samplesPerLayer;
     AllocResults(n);
     for (int i = 0; i <= 2 * n; ++i) {
@@ -249,7 +230,7 @@ void TComponent::CalcGlaser()
     double sumD = 0.0;
     double z = 0.0;
     for (int k = 0; k < n; ++k) {
-        const TLayer* l = m_layers->GetAt(k);
+        const TLayer* l = m_layers.GetAt(k);
         sumD += l->GetThickness();
         z += l->GetThickness() * l->GetMuMax();
     }
@@ -275,7 +256,7 @@ void TComponent::CalcGlaser()
              m_pointPressure[static_cast<size_t>(m_lastPoint - 1)]) / (static_cast<double>(S) * n);
         const double pStart = m_pointPressure[static_cast<size_t>(m_lastPoint - 1)];
         const double o =
-            inLayer ? m_layers->GetAt(s - 1)->GetThickness() / sumD * (n - m_lastPoint + 1) : 0.0;
+            inLayer ? m_layers.GetAt(s - 1)->GetThickness() / sumD * (n - m_lastPoint + 1) : 0.0;
 
         int first = -1, last = -1;
         double lineStart = 0.0;
@@ -376,14 +357,14 @@ void TComponent::InsertPoint(int j, double temp)
 void TComponent::CalcCondensate()
 {
     const int S = m_samplesPerLayer;
-    const int n = m_layers->GetCount();
+    const int n = m_layers.GetCount();
     const int lp = m_lastPoint;
 
     int pos = 0;
     int q = 0;
     for (int m = 0; m < n && pos < m_pointSample[static_cast<size_t>(lp)]; ++m) {
         pos += S;
-        const TLayer* l = m_layers->GetAt(m);
+        const TLayer* l = m_layers.GetAt(m);
         const double sd = l->GetThickness() * l->GetMuMax();
         const size_t qq = static_cast<size_t>(q);
         if (q < lp && pos > m_pointSample[qq + 1]) {

@@ -34,15 +34,17 @@ public:
 
 // A building component: layers from inside to outside, the climate of the
 // condensation period, the kind of component and the results of the last
-// calculation. Owns its layer list and every layer in it.
+// calculation.
 class TComponent
 {
 public:
     TComponent(double insideTemp, double outsideTemp, double insideHumidity,
                double outsideHumidity, double rsi, double rse);
+    // Copies inputs, settings and layers; results and validity are not
+    // copied.
     TComponent(const TComponent& other);
     TComponent& operator=(const TComponent&) = delete;
-    ~TComponent();
+    ~TComponent() = default;
 
     // Copies inputs and settings, and the values of every layer into this
     // component's layer at the same index (this one must have as many).
@@ -70,7 +72,7 @@ public:
     int GetTypeCount() const { return kComponentTypeCount; }
     int GetSamplesPerLayer() const { return m_samplesPerLayer; }
     bool IsValid() const { return m_valid; }
-    TLayerList* GetLayers() const { return m_layers; }
+    const TLayerList* GetLayers() const { return &m_layers; }
 
     // Plain setters: they store, nothing else.
     void SetInsideTemp(double v) { m_insideTemp = v; }
@@ -110,8 +112,13 @@ public:
     bool SetClimate(bool modify, const wxString& outsideTemp, const wxString& insideTemp,
                     const wxString& outsideHumidity, const wxString& insideHumidity,
                     int type);
-    // Takes over the layers of the list; layers of the old list that the new
-    // one does not hold are deleted.
+    // The same with the numbers themselves (the simulation's steps).
+    void ApplyClimate(bool modify, double outsideTemp, double insideTemp,
+                      double outsideHumidity, double insideHumidity, int type);
+    // Sets the kind and, for a known kind, its surface resistances; stores
+    // only, like the plain setters.
+    void SetTypeWithResistances(int type);
+    // Replaces the layers and recalculates when the climate was given.
     void SetLayers(TLayerList layers);
 
     void Recalculate();
@@ -126,9 +133,8 @@ private:
     void InsertPoint(int j, double temp);
     void CalcCondensate();
     void NotifyRecalculated();
-    void DeleteLayersNotIn(const TLayerList& keep);
 
-    TLayerList* m_layers;
+    TLayerList m_layers;
     double m_evapTempInside = 20.0;
     double m_evapTempOutside = 20.0;
     double m_insideTemp;

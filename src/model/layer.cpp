@@ -1,5 +1,7 @@
 #include "model/layer.h"
 
+#include <utility>
+
 TLayer::TLayer(double thickness, double lambda, const wxString& material, double muMin,
                double muMax)
 {
@@ -16,12 +18,7 @@ void TLayer::Set(double thickness, double lambda, const wxString& material, doub
     m_muMax = muMax;
 }
 
-void TLayerList::Init(int n)
-{
-    m_layers.assign(n > 0 ? static_cast<size_t>(n) : 0u, nullptr);
-}
-
-void TLayerList::Insert(int pos, TLayer* layer)
+void TLayerList::Insert(int pos, const TLayer& layer)
 {
     m_layers.insert(m_layers.begin() + pos, layer);
 }
@@ -29,4 +26,9 @@ void TLayerList::Insert(int pos, TLayer* layer)
 void TLayerList::Remove(int pos)
 {
     m_layers.erase(m_layers.begin() + pos);
+}
+
+void TLayerList::Swap(int i, int j)
+{
+    std::swap(m_layers[static_cast<size_t>(i)], m_layers[static_cast<size_t>(j)]);
 }

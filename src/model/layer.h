@@ -22,6 +22,13 @@ public:
     double GetMuMax() const { return m_muMax; }
     wxString GetMaterial() const { return m_material; }
 
+    bool operator==(const TLayer& o) const
+    {
+        return m_thickness == o.m_thickness && m_material == o.m_material &&
+               m_lambda == o.m_lambda && m_muMin == o.m_muMin && m_muMax == o.m_muMax;
+    }
+    bool operator!=(const TLayer& o) const { return !(*this == o); }
+
 private:
     double m_thickness;
     wxString m_material;
@@ -30,26 +37,28 @@ private:
     double m_muMax;
 };
 
-// Ordered layer pointers, slot 0 next to the inside air. The list never owns
-// its layers: copying or assigning shares them.
+// Ordered layers, slot 0 next to the inside air, held by value: a copy of a
+// list is a copy of its layers.
 class TLayerList
 {
 public:
     TLayerList() = default;
 
-    void Init(int n);
     int GetCount() const { return static_cast<int>(m_layers.size()); }
-    TLayer* GetAt(int i) const { return m_layers[static_cast<size_t>(i)]; }
-    void SetAt(int i, TLayer* layer) { m_layers[static_cast<size_t>(i)] = layer; }
+    // 0 <= i < count
+    const TLayer* GetAt(int i) const { return &m_layers[static_cast<size_t>(i)]; }
+    TLayer* GetAt(int i) { return &m_layers[static_cast<size_t>(i)]; }
+    void SetAt(int i, const TLayer& layer) { m_layers[static_cast<size_t>(i)] = layer; }
 
     // 0 <= pos <= count
-    void Insert(int pos, TLayer* layer);
-    // 0 <= pos < count; the removed layer is not deleted
+    void Insert(int pos, const TLayer& layer);
+    // 0 <= pos < count
     void Remove(int pos);
-    void Assign(const TLayerList& other) { m_layers = other.m_layers; }
+    // 0 <= i, j < count
+    void Swap(int i, int j);
 
 private:
-    std::vector<TLayer*> m_layers;
+    std::vector<TLayer> m_layers;
 };
 
 #endif

@@ -1,8 +1,9 @@
 #include "view/view.h"
 
 #include "model/component.h"
-#include "view/pagecanvas.h"
-#include "view/pagepainter.h"
+#include "page/pagecanvas.h"
+#include "page/pagepainter.h"
+#include "view/dcpagecanvas.h"
 
 #include <wx/dc.h>
 #include <wx/dcscreen.h>
@@ -35,7 +36,7 @@ public:
         double scaleX = 0.0;
         double scaleY = 0.0;
         dc->GetUserScale(&scaleX, &scaleY);
-        const wxRect bounds = MeasurePage(*dc, *component);
+        const wxRect bounds = ToWxRect(MeasurePage(*dc, *component));
         const wxRect area = GetLogicalPageRect();
         if (!bounds.IsEmpty() && !area.IsEmpty() && std::isfinite(scaleX) &&
             std::isfinite(scaleY) && scaleX > 0.0 && scaleY > 0.0) {
@@ -57,13 +58,14 @@ public:
 private:
     // Everything the page draws on this device, texts in its own fonts,
     // without drawing anything.
-    static wxRect MeasurePage(wxDC& dc, const TComponent& component)
+    static TPageRect MeasurePage(wxDC& dc, const TComponent& component)
     {
         // Texts drawn before the page's first font use the device's own.
         const wxFont initialFont = dc.GetFont();
-        TRecordingPageCanvas canvas(&dc);
+        TDCPageCanvas measuring(dc);
+        TRecordingPageCanvas canvas(&measuring);
         TPageGeometry geometry;
-        DrawPage(canvas, component, wxScreenDC().GetSize(), &geometry);
+        DrawPage(canvas, component, ToPageSize(wxScreenDC().GetSize()), &geometry);
         if (initialFont.IsOk())
             dc.SetFont(initialFont);
         return PageBounds(geometry);

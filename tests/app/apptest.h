@@ -98,9 +98,8 @@ inline void OpenThroughMenu(const wxString& path)
 inline void AddLayer(const wxString& material, double thickness = 0.24)
 {
     TComponent* c = tkvtest::Document()->GetComponent();
-    TLayerList layers;
-    layers.Assign(*c->GetLayers());
-    layers.Insert(layers.GetCount(), new TLayer(thickness, 0.68, material, 5.0, 10.0));
+    TLayerList layers = *c->GetLayers();
+    layers.Insert(layers.GetCount(), TLayer(thickness, 0.68, material, 5.0, 10.0));
     c->SetLayers(layers);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/canvas.h"
 #include "app/ids.h"
+#include "app/runcontrol.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>
@@ -18,25 +19,36 @@
 
 namespace {
 
-// A view whose run state the test sets, recording what reaches Hover.
+// A view recording what reaches Hover.
 class TRecordingView : public TView
 {
 public:
-    void SetRun(bool active, bool simulating)
-    {
-        m_active = active;
-        m_simulating = simulating;
-    }
-    bool IsRunActive() const override { return m_active; }
     void Hover(int x, int y) override
     {
         TView::Hover(x, y);
         calls.emplace_back(x, y);
     }
     std::vector<std::pair<int, int>> calls;
+};
+
+// A run whose state the test sets.
+class TFakeRun : public TRunInput
+{
+public:
+    void SetRun(bool active, bool advancing)
+    {
+        m_active = active;
+        m_advancing = advancing;
+    }
+    bool IsRunActive() const override { return m_active; }
+    bool IsAdvancing() const override { return m_advancing; }
+    bool IsMouseHeld() const override { return m_held; }
+    void SetMouseHeld(bool held) override { m_held = held; }
 
 private:
     bool m_active = false;
+    bool m_advancing = false;
+    bool m_held = false;
 };
 
 using TCalls = std::vector<std::pair<int, int>>;
@@ -51,12 +63,14 @@ protected:
         m_oldHover = m_canvas->GetHoverView();
         m_canvas->SetView(&m_view);
         m_canvas->SetHoverView(&m_view);
+        m_canvas->SetRunInput(&m_run);
         m_canvas->Scroll(0, 0);
     }
     void TearDown() override
     {
         m_canvas->SetView(m_oldView);
         m_canvas->SetHoverView(m_oldHover);
+        m_canvas->SetRunInput(&tkvtest::Frame()->GetRunControl());
         m_canvas->Scroll(0, 0);
     }
     // Sends one mouse event at window position (x, y); returns what reached
@@ -76,6 +90,7 @@ protected:
     wxView* m_oldView = nullptr;
     TView* m_oldHover = nullptr;
     TRecordingView m_view;
+    TFakeRun m_run;
 };
 
 } // namespace
@@ -94,10 +109,9 @@ TEST_F(CanvasMouse, PositionsReachTheViewUnscrolled)
     EXPECT_EQ(Send(wxEVT_MOTION, 100, 40), (TCalls{{100, 100}}));
     EXPECT_EQ(m_view.GetMouseX(), 100);
     EXPECT_EQ(m_view.GetMouseY(), 100);
-    // Without a run, a press is handled like a motion; a release first
-    // reports (0, 0).
+    // Without a run, a press and a release are handled like a motion.
     EXPECT_EQ(Send(wxEVT_LEFT_DOWN, 10, 20), (TCalls{{10, 80}}));
-    EXPECT_EQ(Send(wxEVT_LEFT_UP, 10, 20), (TCalls{{0, 0}, {10, 80}}));
+    EXPECT_EQ(Send(wxEVT_LEFT_UP, 10, 20), (TCalls{{10, 80}}));
 }
 
 TEST_F(CanvasMouse, RulesDuringARun)
@@ -105,32 +119,30 @@ TEST_F(CanvasMouse, RulesDuringARun)
     struct TStep
     {
         const char* what;
-        bool active, simulating;
+        bool active, advancing;
         wxEventType type;
         TCalls expected;
         bool heldAfter;
     };
     const TStep steps[] = {
         {"advancing: motion is kept from the view", true, true, wxEVT_MOTION, {}, false},
-        {"press holds the run", true, true, wxEVT_LEFT_DOWN, {{-1, -1}}, true},
-        {"held: every event says -1, -1", true, true, wxEVT_MOTION, {{-1, -1}}, true},
-        {"held: even a wheel", true, true, wxEVT_MOUSEWHEEL, {{-1, -1}}, true},
-        {"release: 0, 0 and nothing more while advancing", true, true, wxEVT_LEFT_UP,
-         {{0, 0}}, false},
+        {"press holds the run", true, true, wxEVT_LEFT_DOWN, {}, true},
+        {"held: no event reaches the view", true, true, wxEVT_MOTION, {}, true},
+        {"held: not even a wheel", true, true, wxEVT_MOUSEWHEEL, {}, true},
+        {"release: nothing more while advancing", true, true, wxEVT_LEFT_UP, {}, false},
         {"advancing again", true, true, wxEVT_MOTION, {}, false},
         {"paused: positions reach the view", true, false, wxEVT_MOTION, {{30, 40}}, false},
-        {"paused: a press still holds", true, false, wxEVT_RIGHT_DOWN, {{-1, -1}}, true},
-        {"paused: release gives 0, 0 then the position", true, false, wxEVT_RIGHT_UP,
-         {{0, 0}, {30, 40}}, false},
-        {"paused: double click holds too", true, false, wxEVT_MIDDLE_DCLICK, {{-1, -1}},
-         true},
+        {"paused: a press still holds", true, false, wxEVT_RIGHT_DOWN, {}, true},
+        {"paused: release gives the position", true, false, wxEVT_RIGHT_UP, {{30, 40}},
+         false},
+        {"paused: double click holds too", true, false, wxEVT_MIDDLE_DCLICK, {}, true},
         {"run ended while held: the release clears", false, false, wxEVT_MIDDLE_UP,
-         {{0, 0}, {30, 40}}, false},
+         {{30, 40}}, false},
         {"no run: press is a motion", false, false, wxEVT_LEFT_DOWN, {{30, 40}}, false},
     };
     for (const TStep& s : steps) {
         SCOPED_TRACE(s.what);
-        m_view.SetRun(s.active, s.simulating);
+        m_run.SetRun(s.active, s.advancing);
         EXPECT_EQ(Send(s.type, 30, 40), s.expected);
         EXPECT_EQ(m_canvas->IsRunHeld(), s.heldAfter);
     }
@@ -167,7 +179,7 @@ TEST(RefreshSeam, ChangesMarkTheDocumentAndRepaint)
     auto* view = dynamic_cast<TView*>(doc->GetFirstView());
     ASSERT_NE(view, nullptr);
     TComponent* c = doc->GetComponent();
-    EXPECT_EQ(GetCurrentComponent(), c);
+    EXPECT_EQ(tkvtest::Document()->GetComponent(), c);
 
     // Layers without a climate: modified, nothing to draw yet.
     apptest::AddLayer("Ziegel");
@@ -186,9 +198,8 @@ TEST(RefreshSeam, ChangesMarkTheDocumentAndRepaint)
 
     // The simulation's path leaves the flag alone but still repaints.
     doc->Modify(false);
-    TLayerList two;
-    two.Assign(*c->GetLayers());
-    two.Insert(1, new TLayer(0.24, 0.04, "Dämmung", 1.0, 1.0));
+    TLayerList two = *c->GetLayers();
+    two.Insert(1, TLayer(0.24, 0.04, "Dämmung", 1.0, 1.0));
     c->SetLayers(two);
     doc->Modify(false);
     ASSERT_TRUE(c->SetClimate(false, "-5", "20", "80", "50", 0));

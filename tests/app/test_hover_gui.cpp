@@ -3,9 +3,10 @@
 // unit tests; here: one tip window at a time, parented to the frame, kept
 // across regions, closed off them, and not reopened after closing itself.
 #include "test_sim_helpers.h"
+#include "view/dcpagecanvas.h"
 
 #include "model/numtext.h"
-#include "view/pagepainter.h"
+#include "page/pagepainter.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(HoverGui, CanvasShowsTheWholePage)
     const int offset = canvas->GetPageOffset();
     EXPECT_EQ(offset, -PageBounds(g).GetTop());
 
-    const wxSize extent = PageExtent(g);
+    const wxSize extent = ToWxSize(PageExtent(g));
     int unitX = 0, unitY = 0, unitsX = 0, unitsY = 0;
     canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
     canvas->GetVirtualSize(&unitsX, &unitsY);

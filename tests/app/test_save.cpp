@@ -65,8 +65,8 @@ TEST_F(Saving, SaveAsWritesTheFileAndReopensIt)
     apptest::Command(wxID_NEW);
     TComponent* c = tkvtest::Document()->GetComponent();
     TLayerList layers;
-    layers.Insert(0, new TLayer(0.015, 0.87, "Kalk, Zement Putz", 15.0, 35.0));
-    layers.Insert(1, new TLayer(0.175, 0.99, "", 5.0, 10.0));
+    layers.Insert(0, TLayer(0.015, 0.87, "Kalk, Zement Putz", 15.0, 35.0));
+    layers.Insert(1, TLayer(0.175, 0.99, "", 5.0, 10.0));
     c->SetLayers(layers);
     ASSERT_TRUE(c->SetClimate(true, "-12.5", "20.25", "80", "50.0175", 7));
 

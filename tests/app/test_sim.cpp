@@ -69,6 +69,8 @@ protected:
         simtest::HoldRealTimer();
     }
     bool Menu(int id) const { return m_frame->GetEditMenu()->IsEnabled(id); }
+    TRunControl& Run() const { return m_frame->GetRunControl(); }
+    TRunControl::State State() const { return Run().GetState(); }
     bool WaterEnabled() const { return simtest::ToolBar()->GetToolEnabled(ID_TOOL_WATER); }
 
     // Ticks until the run pauses on condensate; false if it never does.
@@ -111,8 +113,8 @@ protected:
     {
         EXPECT_TRUE(Snapshot() == m_before) << "now " << Climate() << ", before "
                                             << m_before.climate;
-        EXPECT_FALSE(m_view->IsRunActive());
-        EXPECT_FALSE(m_view->GetSweep().HasBackup());
+        EXPECT_FALSE(Run().IsRunActive());
+        EXPECT_FALSE(Run().GetSweep().HasBackup());
     }
 
     TFrame* m_frame = nullptr;
@@ -126,7 +128,7 @@ protected:
 TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
 {
     simtest::ClickTool(ID_TOOL_SIMULATION);
-    EXPECT_EQ(m_frame->GetSimState(), 0);
+    EXPECT_EQ(State(), TRunControl::State::Starting);
     EXPECT_TRUE(m_frame->GetTimer()->IsRunning());
     EXPECT_EQ(m_frame->GetTimer()->GetInterval(), 100);
     EXPECT_FALSE(m_frame->GetTimer()->IsOneShot());
@@ -137,12 +139,12 @@ TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
 
     // First tick: the start climate, no log line yet.
     Tick();
-    EXPECT_EQ(m_frame->GetSimState(), 1);
+    EXPECT_EQ(State(), TRunControl::State::Running);
     EXPECT_EQ(Status(0), "Simulation läuft...");
     EXPECT_EQ(Status(1), "");
     EXPECT_TRUE(WaterEnabled());
     EXPECT_EQ(Climate(), (TClimate{30, 10, 20, 30}));
-    EXPECT_TRUE(m_view->IsRunActive());
+    EXPECT_TRUE(Run().IsRunActive());
 
     const struct
     {
@@ -165,7 +167,7 @@ TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
 
     // Condensate: the view presses "Wasser" and the ticks stop stepping.
     ASSERT_TRUE(TickToPause());
-    EXPECT_FALSE(m_view->IsSimulating());
+    EXPECT_FALSE(Run().IsAdvancing());
     EXPECT_EQ(Status(0), "Simulation wartet...");
     const std::string report = Status(1);
     EXPECT_EQ(report, "Tau: 1440 h, Ti=28 °C, Ta=8 °C, rFi=40 %, rFa=90 % : Ausfall=0.60 kg/m² "
@@ -176,11 +178,11 @@ TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
         Tick();
     EXPECT_EQ(Climate(), paused);
     EXPECT_EQ(Status(1), report);
-    EXPECT_EQ(m_frame->GetSimState(), 1);
+    EXPECT_EQ(State(), TRunControl::State::Waiting);
 
     // Releasing "Wasser" continues; the same inside temperature reports no more.
     ClickTool(ID_TOOL_WATER);
-    EXPECT_TRUE(m_view->IsSimulating());
+    EXPECT_TRUE(Run().IsAdvancing());
     EXPECT_EQ(Status(0), "Simulation läuft...");
     Tick();
     EXPECT_FALSE(Climate() == paused);
@@ -212,10 +214,10 @@ TEST_F(RunControl, StopEndsTheRunAndRestoresTheComponent)
         else
             Tick();
         ClickTool(ID_TOOL_SIMULATION); // off: the stop request
-        EXPECT_EQ(m_frame->GetSimState(), 2);
+        EXPECT_EQ(State(), TRunControl::State::Finishing);
         EXPECT_TRUE(Menu(ID_SIM_START));
         EXPECT_FALSE(Menu(ID_SIM_END));
-        EXPECT_TRUE(m_view->IsSimulating());
+        EXPECT_TRUE(Run().IsAdvancing());
         EXPECT_TRUE(m_frame->GetTimer()->IsRunning());
 
         Tick();
@@ -223,7 +225,7 @@ TEST_F(RunControl, StopEndsTheRunAndRestoresTheComponent)
         ExpectRestored();
         EXPECT_FALSE(WaterPressed());
         EXPECT_FALSE(WaterEnabled());
-        EXPECT_FALSE(m_view->IsSimulating());
+        EXPECT_FALSE(Run().IsAdvancing());
         EXPECT_EQ(Status(0), "Simulation wartet...");
         EXPECT_EQ(Status(1), "Aktuelle Werte :  Ti=20.0 °C, Ta=-10.0 °C, rFi=50 %, rFa=80 %");
     }
@@ -252,12 +254,12 @@ TEST_F(RunControl, SweepThatEndsByItself)
     }
     ASSERT_FALSE(m_frame->GetTimer()->IsRunning()) << "after " << ticks << " ticks";
     EXPECT_GT(ticks, 5);
-    EXPECT_EQ(m_frame->GetSimState(), 2);
+    EXPECT_EQ(State(), TRunControl::State::Idle);
     EXPECT_TRUE(Menu(ID_SIM_START));
     EXPECT_FALSE(Menu(ID_SIM_END));
     EXPECT_FALSE(WaterEnabled());
     EXPECT_FALSE(WaterPressed());
-    EXPECT_FALSE(m_view->IsSimulating());
+    EXPECT_FALSE(Run().IsAdvancing());
     EXPECT_EQ(Status(0), "Simulation wartet...");
     ExpectRestored();
 
@@ -267,8 +269,8 @@ TEST_F(RunControl, SweepThatEndsByItself)
     Command(ID_SIM_START);
     Tick();
     EXPECT_EQ(Climate(), (TClimate{10, 10, 70, 80}));
-    EXPECT_EQ(m_view->GetSweep().GetStartTi(), 10);
-    EXPECT_EQ(m_view->GetSweep().GetLimitTi(), 0);
+    EXPECT_EQ(Run().GetSweep().GetStartTi(), 10);
+    EXPECT_EQ(Run().GetSweep().GetLimitTi(), 0);
     Tick();
     EXPECT_EQ(Climate().ti, 8);
 
@@ -290,7 +292,7 @@ TEST_F(RunControl, StepsOfZeroRunUntilTheUserEndsThem)
     for (int i = 0; i < 60; ++i)
         Tick();
     EXPECT_TRUE(m_frame->GetTimer()->IsRunning());
-    EXPECT_EQ(m_view->GetSweep().GetPhase(), 3);
+    EXPECT_EQ(Run().GetSweep().GetPhase(), 3);
     EXPECT_EQ(Climate(), (TClimate{30, 10, 20, 30}));
     EXPECT_EQ(Status(1), "Aktuelle Werte :  Ti=30.0 °C, Ta=10.0 °C, rFi=20 %, rFa=30 %");
     Command(ID_SIM_END);
@@ -307,21 +309,22 @@ TEST_F(RunControl, HeldMouseButtonFreezesTheRun)
     const TClimate before = Climate();
     const wxPoint somewhere = simtest::PageToWindow(300, 200);
 
+    const int mouseY = m_view->GetMouseY();
     simtest::SendMouse(wxEVT_LEFT_DOWN, somewhere);
     EXPECT_TRUE(m_frame->GetCanvas()->IsRunHeld());
-    EXPECT_EQ(m_view->GetMouseX(), -1);
-    EXPECT_EQ(m_view->GetMouseY(), -1);
+    EXPECT_TRUE(Run().IsMouseHeld());
     for (int i = 0; i < 3; ++i) {
         Tick();
         simtest::SendMouse(wxEVT_MOTION, somewhere);
     }
     EXPECT_EQ(Climate(), before);
     EXPECT_EQ(Status(1), "") << "a skipped step writes no line";
-    EXPECT_TRUE(m_view->IsRunActive());
+    EXPECT_TRUE(Run().IsRunActive());
 
     simtest::SendMouse(wxEVT_LEFT_UP, somewhere);
     EXPECT_FALSE(m_frame->GetCanvas()->IsRunHeld());
-    EXPECT_EQ(m_view->GetMouseY(), 0) << "an advancing run gets no position after the release";
+    EXPECT_FALSE(Run().IsMouseHeld());
+    EXPECT_EQ(m_view->GetMouseY(), mouseY) << "an advancing run gets no position";
     Tick();
     EXPECT_FALSE(Climate() == before);
     EXPECT_EQ(Status(1).rfind("Aktuelle Werte :", 0), 0u);
@@ -329,46 +332,45 @@ TEST_F(RunControl, HeldMouseButtonFreezesTheRun)
 
 namespace {
 
-// Sends a second tick from inside its step, as a nested event loop would.
-class TReentrantView : public TView
+// Counts the run's steps by their recalculations and sends a second tick
+// from inside the first, as a nested event loop would.
+class TReentrantListener : public TComponentListener
 {
 public:
-    bool SimulationStep(int mode, wxString* log) override
+    explicit TReentrantListener(TComponentListener* doc) : document(doc) {}
+    void ComponentModified() override { document->ComponentModified(); }
+    void ComponentRecalculated() override
     {
-        modes.push_back(mode);
-        if (modes.size() == 1)
+        if (++steps == 1)
             Tick();
-        if (log)
-            *log = wxString::Format("step %d", static_cast<int>(modes.size()));
-        return true;
+        document->ComponentRecalculated();
     }
-    bool IsRunActive() const override { return true; }
-    std::vector<int> modes;
+    TComponentListener* document;
+    int steps = 0;
 };
 
 } // namespace
 
 TEST_F(RunControl, BusyGuardDropsAReentrantTick)
 {
-    TCanvas* canvas = m_frame->GetCanvas();
-    TReentrantView stub;
-    canvas->SetHoverView(&stub);
+    TReentrantListener listener(m_c->GetListener());
+    m_c->SetListener(&listener);
 
     Command(ID_SIM_START);
-    EXPECT_TRUE(stub.IsSimulating());
+    EXPECT_TRUE(Run().IsAdvancing());
     Tick();
-    EXPECT_EQ(stub.modes, (std::vector<int>{0}));
-    EXPECT_EQ(m_frame->GetSimState(), 1);
+    EXPECT_EQ(listener.steps, 1) << "the nested tick was dropped";
+    EXPECT_EQ(State(), TRunControl::State::Running);
     Tick();
-    EXPECT_EQ(stub.modes, (std::vector<int>{0, 1})) << "the guard was released";
-    EXPECT_EQ(Status(1), "step 2");
+    EXPECT_EQ(listener.steps, 2) << "the guard was released";
+    EXPECT_EQ(Status(1).rfind("Aktuelle Werte :", 0), 0u) << Status(1);
 
     Command(ID_SIM_END);
     Tick();
-    EXPECT_EQ(stub.modes, (std::vector<int>{0, 1, 2, 2}));
+    EXPECT_EQ(listener.steps, 4) << "the finish restores and calculates twice";
     EXPECT_FALSE(m_frame->GetTimer()->IsRunning());
 
-    canvas->SetHoverView(m_view);
+    m_c->SetListener(listener.document);
 }
 
 TEST_F(RunControl, RealTimerDrivesTheRun)

@@ -72,7 +72,7 @@ TEST(SimulationAgainstCli, SameLogLinesAndReports)
     simtest::ClickTool(ID_TOOL_SIMULATION);
     simtest::HoldRealTimer();
     simtest::Tick();
-    ASSERT_EQ(frame->GetSimState(), 1);
+    ASSERT_EQ(frame->GetRunControl().GetState(), TRunControl::State::Running);
 
     std::vector<TLine> guiSteps;
     const size_t limit = cliSteps.size() + 10;
@@ -82,7 +82,7 @@ TEST(SimulationAgainstCli, SameLogLinesAndReports)
             break; // this tick ended the run: its line is the end line
         const bool paused = simtest::WaterPressed();
         // A pause is exactly a step that reported condensate.
-        EXPECT_EQ(paused, !view->IsSimulating());
+        EXPECT_EQ(paused, !frame->GetRunControl().IsAdvancing());
         guiSteps.push_back({paused, simtest::Status(1)});
         if (paused)
             simtest::ClickTool(ID_TOOL_WATER);

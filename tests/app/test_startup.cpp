@@ -4,6 +4,7 @@
 
 #include "app/canvas.h"
 #include "app/ids.h"
+#include "model/numtext.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>
@@ -179,10 +180,7 @@ TEST(Startup, ToolbarToolsLabelsAndFields)
                               "  Grenzwerte : Ti = ", "  Ta = ", "  rFi = ", "  rFa = "};
     const char* texts[10] = {"30", "10", "20", "30", "2", "10", "10", "-25", "80", "90"};
     TFrame* f = tkvtest::Frame();
-    const wxString getters[10] = {f->GetSimStartTi(), f->GetSimStartTa(), f->GetSimStartRFi(),
-                                  f->GetSimStartRFa(), f->GetSimStepT(), f->GetSimStepF(),
-                                  f->GetSimLimitTi(), f->GetSimLimitTa(), f->GetSimLimitRFi(),
-                                  f->GetSimLimitRFa()};
+    const TSimParams read = f->GetRunParams();
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         auto* label = dynamic_cast<wxStaticText*>(tb->GetToolByPos(2 + 2 * i)->GetControl());
@@ -192,14 +190,15 @@ TEST(Startup, ToolbarToolsLabelsAndFields)
         EXPECT_EQ(U8(label->GetLabel()), labels[i]);
         EXPECT_EQ(label->GetName(), "message");
         EXPECT_EQ(U8(field->GetValue()), texts[i]);
-        EXPECT_EQ(getters[i], field->GetValue());
+        EXPECT_EQ(read.At(i), ParseLongPrefix(field->GetValue()));
         EXPECT_EQ(field->GetName(), "text");
         EXPECT_EQ(field->GetSize().GetWidth(), 30);
     }
-    // The fields are free text the frame never reads.
+    // The fields are free text, read as whole numbers only when a run starts.
     auto* field = dynamic_cast<wxTextCtrl*>(tb->GetToolByPos(3)->GetControl());
     field->ChangeValue("2.5x");
-    EXPECT_EQ(f->GetSimStartTi(), "2.5x");
+    EXPECT_EQ(field->GetValue(), "2.5x");
+    EXPECT_EQ(f->GetRunParams().startTi, 2);
     field->ChangeValue("30");
 }
 
@@ -241,9 +240,9 @@ TEST(Startup, CanvasIsScrolledWhiteAndAttachedToTheView)
     EXPECT_EQ(canvas->GetView(), view);
     EXPECT_EQ(canvas->GetHoverView(), view);
     EXPECT_EQ(view->GetFrame(), frame);
-    EXPECT_EQ(view->GetCanvas(), canvas);
-    EXPECT_FALSE(view->IsRunActive());
-    EXPECT_FALSE(view->IsSimulating());
+    EXPECT_EQ(view->GetHost(), static_cast<TViewHost*>(frame));
+    EXPECT_FALSE(frame->GetRunControl().IsRunActive());
+    EXPECT_FALSE(frame->GetRunControl().IsAdvancing());
 }
 
 TEST(Startup, EnablingAfterConstructionAndAfterTheFirstView)
@@ -254,7 +253,7 @@ TEST(Startup, EnablingAfterConstructionAndAfterTheFirstView)
     {
         SCOPED_TRACE("after construction");
         ExpectEnabling(bare, {true, true, true, true, false, false});
-        EXPECT_EQ(bare->GetSimState(), 2);
+        EXPECT_EQ(bare->GetRunControl().GetState(), TRunControl::State::Idle);
         EXPECT_FALSE(bare->GetTimer()->IsRunning());
         EXPECT_EQ(bare->GetCanvas()->GetView(), nullptr);
         EXPECT_EQ(bare->GetCanvas()->GetHoverView(), nullptr);

@@ -1,8 +1,10 @@
 // Runs the built tkv-calc and checks what it prints and returns.
-#include "document/componentfile.h"
+#include "model/componentfile.h"
 #include "model/component.h"
 #include "model/numtext.h"
-#include "view/simsweep.h"
+#include "model/simsweep.h"
+
+#include "simparams.h"
 
 #include <gtest/gtest.h>
 
@@ -135,11 +137,11 @@ TEST_F(CliTest, SweepListsTheSameStepsAsTheClass)
          "Simulation: Start Ti=30 °C, Ta=10 °C, rFi=20 %, rFa=30 %; Schritt dT=2 K, "
          "dF=10 %; Grenzwerte Ti=10 °C, Ta=-25 °C, rFi=80 %, rFa=90 %"},
         {"tangente.tkv", " --start ' 12, 0,70,80' --step=2.9,10 --limit 10,-2,80,90",
-         {"12", "0", "70", "80", "2.9", "10", "10", "-2", "80", "90"},
+         simparams::FromTexts({"12", "0", "70", "80", "2.9", "10", "10", "-2", "80", "90"}),
          "Simulation: Start Ti=12 °C, Ta=0 °C, rFi=70 %, rFa=80 %; Schritt dT=2 K, "
          "dF=10 %; Grenzwerte Ti=10 °C, Ta=-2 °C, rFi=80 %, rFa=90 %"},
-        {"einschichtig.tkv", " --limit 30,-25,80,90", {"30", "10", "20", "30", "2", "10", "30",
-                                                     "-25", "80", "90"},
+        {"einschichtig.tkv", " --limit 30,-25,80,90",
+         simparams::FromTexts({"30", "10", "20", "30", "2", "10", "30", "-25", "80", "90"}),
          "Simulation: Start Ti=30 °C, Ta=10 °C, rFi=20 %, rFa=30 %; Schritt dT=2 K, "
          "dF=10 %; Grenzwerte Ti=30 °C, Ta=-25 °C, rFi=80 %, rFa=90 %"},
     };

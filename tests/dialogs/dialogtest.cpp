@@ -39,12 +39,13 @@ wxWindow* MainFrame()
 
 TComponent* Component()
 {
-    return GetCurrentComponent();
+    TDocument* doc = tkvtest::Document();
+    return doc ? doc->GetComponent() : nullptr;
 }
 
 bool DocumentModified()
 {
-    TDocument* doc = GetCurrentDocument();
+    TDocument* doc = tkvtest::Document();
     return doc && doc->IsModified();
 }
 
@@ -62,15 +63,14 @@ void ResetComponent(const std::vector<LayerValues>& layers)
     c->SetRse(0.0);
     TLayerList list;
     for (const LayerValues& v : layers)
-        list.Insert(list.GetCount(),
-                    new TLayer(v.thickness, v.lambda, U8(v.material), v.muMin, v.muMax));
+        list.Insert(list.GetCount(), TLayer(v.thickness, v.lambda, U8(v.material), v.muMin, v.muMax));
     c->SetLayers(list);
-    GetCurrentDocument()->Modify(false);
+    tkvtest::Document()->Modify(false);
 }
 
 TLayersDialog* OpenLayersDialog()
 {
-    auto* d = new TLayersDialog(MainFrame(), "Schichten des Bauteils", wxPoint(100, 100),
+    auto* d = new TLayersDialog(MainFrame(), tkvtest::Document(), "Schichten des Bauteils", wxPoint(100, 100),
                                 wxSize(600, 400));
     d->Show(true);
     Pump();
@@ -79,7 +79,7 @@ TLayersDialog* OpenLayersDialog()
 
 TClimateDialog* OpenClimateDialog()
 {
-    auto* d = new TClimateDialog(MainFrame(), "Umgebungsbedingungen", wxPoint(100, 100),
+    auto* d = new TClimateDialog(MainFrame(), tkvtest::Document(), "Umgebungsbedingungen", wxPoint(100, 100),
                                  wxSize(600, 400));
     d->Show(true);
     Pump();

@@ -3,7 +3,7 @@
 #include "dialogs/layerdialog.h"
 #include "dialogs/layerlistctrl.h"
 #include "dialogs/layersdialog.h"
-#include "materialdb/materialdialog.h"
+#include "dialogs/materialdialog.h"
 #include "model/numtext.h"
 
 #include <wx/button.h>

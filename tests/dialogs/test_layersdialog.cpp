@@ -588,7 +588,7 @@ TEST_F(LayersDialogTest, LeavingWithoutOkLeavesTheComponentAlone)
         const TLayerList& after = *Component()->GetLayers();
         ASSERT_EQ(after.GetCount(), 3);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(after.GetAt(i), before.GetAt(i)) << i;
+            EXPECT_TRUE(*after.GetAt(i) == *before.GetAt(i)) << i;
         EXPECT_EQ(Materials(after), "Innenputz Kalksandstein Beton");
         EXPECT_EQ(after.GetAt(1)->GetThickness(), 0.24);
         EXPECT_EQ(Component()->GetUValue(), uBefore);

@@ -17,7 +17,7 @@ std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char* ta, c
     auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
     TLayerList list;
     for (const L& l : layers)
-        list.Insert(list.GetCount(), new TLayer(l.d, l.lambda, "", l.muMax, l.muMax));
+        list.Insert(list.GetCount(), TLayer(l.d, l.lambda, "", l.muMax, l.muMax));
     c->SetLayers(list);
     EXPECT_TRUE(c->SetClimate(false, ta, ti, rfa, rfi, type));
     return c;

@@ -15,7 +15,7 @@ struct RecordingListener : TComponentListener
 TLayerList OneLayer(double d = 0.24, double lambda = 0.56)
 {
     TLayerList list;
-    list.Insert(0, new TLayer(d, lambda, "Ziegel", 5.0, 10.0));
+    list.Insert(0, TLayer(d, lambda, "Ziegel", 5.0, 10.0));
     return list;
 }
 
@@ -140,24 +140,26 @@ TEST(TComponent, CopyOwnsItsLayersAndAssignRestoresValues)
 {
     TComponent c(0, 0, 0, 0, 0, 0);
     TLayerList two;
-    two.Insert(0, new TLayer(0.015, 0.7, "Putz", 10, 10));
-    two.Insert(1, new TLayer(0.24, 0.81, "Ziegel", 5, 10));
+    two.Insert(0, TLayer(0.015, 0.7, "Putz", 10, 10));
+    two.Insert(1, TLayer(0.24, 0.81, "Ziegel", 5, 10));
     c.SetLayers(two);
     ASSERT_TRUE(c.SetClimate(false, "-10", "20", "80", "50", 3));
 
     TComponent backup(c);
-    EXPECT_NE(backup.GetLayers()->GetAt(0), c.GetLayers()->GetAt(0));
+    EXPECT_EQ(backup.GetLayers()->GetAt(0)->GetMaterial(), "Putz");
     EXPECT_EQ(backup.GetLayers()->GetAt(1)->GetMaterial(), "Ziegel");
     EXPECT_DOUBLE_EQ(backup.GetRse(), 0.0);
     EXPECT_FALSE(backup.IsValid()); // validity is not copied
     EXPECT_EQ(backup.GetAllocLayers(), 0);
 
     ASSERT_TRUE(c.SetClimate(false, "5", "25", "40", "60", 7));
-    TLayer* own = c.GetLayers()->GetAt(1);
-    own->Set(1, 1, "anders", 1, 1);
+    TLayerList changed = *c.GetLayers();
+    changed.GetAt(1)->Set(1, 1, "anders", 1, 1);
+    c.SetLayers(changed);
+    EXPECT_EQ(backup.GetLayers()->GetAt(1)->GetMaterial(), "Ziegel"); // the copy is its own
     c.Assign(backup);
-    EXPECT_EQ(c.GetLayers()->GetAt(1), own); // same objects, old values
-    EXPECT_EQ(own->GetMaterial(), "Ziegel");
+    EXPECT_EQ(c.GetLayers()->GetCount(), 2); // same layers, old values
+    EXPECT_EQ(c.GetLayers()->GetAt(1)->GetMaterial(), "Ziegel");
     EXPECT_DOUBLE_EQ(c.GetOutsideTemp(), -10.0);
     EXPECT_DOUBLE_EQ(c.GetInsideHumidity(), 50.0);
     EXPECT_EQ(c.GetType(), 3);
@@ -166,19 +168,20 @@ TEST(TComponent, CopyOwnsItsLayersAndAssignRestoresValues)
     EXPECT_EQ(c.GetAllocLayers(), 0); // results dropped
 }
 
-TEST(TComponent, SetLayersFreesOnlyLayersItNoLongerHolds)
+TEST(TComponent, SetLayersReplacesTheLayers)
 {
     TComponent c(0, 0, 0, 0, 0, 0);
     TLayerList list;
-    TLayer* keep = new TLayer(0.1, 1, "a", 1, 1);
+    const TLayer keep(0.1, 1, "a", 1, 1);
     list.Insert(0, keep);
-    list.Insert(1, new TLayer(0.2, 1, "b", 1, 1));
+    list.Insert(1, TLayer(0.2, 1, "b", 1, 1));
     c.SetLayers(list);
 
     TLayerList next;
     next.Insert(0, keep);
-    next.Insert(1, new TLayer(0.3, 1, "c", 1, 1));
-    c.SetLayers(next); // "b" is freed, "keep" survives (AddressSanitizer checks)
+    next.Insert(1, TLayer(0.3, 1, "c", 1, 1));
+    c.SetLayers(next);
+    EXPECT_EQ(c.GetLayers()->GetCount(), 2);
     EXPECT_EQ(c.GetLayers()->GetAt(0)->GetMaterial(), "a");
     EXPECT_EQ(c.GetLayers()->GetAt(1)->GetMaterial(), "c");
 }

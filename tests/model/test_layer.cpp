@@ -7,21 +7,17 @@
 
 namespace {
 
-struct Layers
+TLayer Make(double d)
 {
-    std::vector<std::unique_ptr<TLayer>> owned;
-    TLayer* Make(double d)
-    {
-        owned.push_back(std::make_unique<TLayer>(d, 1.0, "x", 1.0, 2.0));
-        return owned.back().get();
-    }
-};
+    return TLayer(d, 1.0, "x", 1.0, 2.0);
+}
 
-std::vector<TLayer*> Slots(const TLayerList& list)
+// The layers by their thickness, which tells them apart here.
+std::vector<double> Slots(const TLayerList& list)
 {
-    std::vector<TLayer*> v;
+    std::vector<double> v;
     for (int i = 0; i < list.GetCount(); ++i)
-        v.push_back(list.GetAt(i));
+        v.push_back(list.GetAt(i)->GetThickness());
     return v;
 }
 
@@ -40,13 +36,9 @@ TEST(TLayer, ConstructorTakesLambdaBeforeName)
     EXPECT_DOUBLE_EQ(l.GetLambda(), 0.04);
 }
 
-TEST(TLayerList, InsertRemoveAndSharedAssign)
+TEST(TLayerList, InsertRemoveSwapAndCopy)
 {
-    Layers f;
-    TLayer* a = f.Make(1);
-    TLayer* b = f.Make(2);
-    TLayer* c = f.Make(3);
-    TLayer* d = f.Make(4);
+    const TLayer a = Make(1), b = Make(2), c = Make(3), d = Make(4);
 
     TLayerList list;
     EXPECT_EQ(list.GetCount(), 0);
@@ -54,22 +46,23 @@ TEST(TLayerList, InsertRemoveAndSharedAssign)
     list.Insert(1, d);                 // pos == count appends
     list.Insert(0, a);                 // front
     list.Insert(2, c);                 // middle moves the rest up
-    EXPECT_EQ(Slots(list), (std::vector<TLayer*>{a, b, c, d}));
+    EXPECT_EQ(Slots(list), (std::vector<double>{1, 2, 3, 4}));
 
-    TLayerList copy;
-    copy.Assign(list);
-    EXPECT_EQ(Slots(copy), Slots(list)); // pointers shared, not copied
+    TLayerList copy = list;
+    EXPECT_EQ(Slots(copy), Slots(list)); // equal values, layers of its own
 
     list.Remove(1);
-    EXPECT_EQ(Slots(list), (std::vector<TLayer*>{a, c, d}));
+    EXPECT_EQ(Slots(list), (std::vector<double>{1, 3, 4}));
     list.Remove(2);
     list.Remove(0);
-    EXPECT_EQ(Slots(list), (std::vector<TLayer*>{c}));
-    EXPECT_EQ(Slots(copy), (std::vector<TLayer*>{a, b, c, d})); // untouched
+    EXPECT_EQ(Slots(list), (std::vector<double>{3}));
+    EXPECT_EQ(Slots(copy), (std::vector<double>{1, 2, 3, 4})); // untouched
 
     list.SetAt(0, b);
-    EXPECT_EQ(list.GetAt(0), b);
-    list.Init(3);
-    EXPECT_EQ(list.GetCount(), 3);
-    EXPECT_EQ(list.GetAt(2), nullptr);
+    EXPECT_EQ(list.GetAt(0)->GetThickness(), 2);
+    list.GetAt(0)->Set(5, 1.0, "y", 1.0, 2.0);
+    EXPECT_EQ(copy.GetAt(1)->GetThickness(), 2); // a copy shares nothing
+
+    copy.Swap(0, 3);
+    EXPECT_EQ(Slots(copy), (std::vector<double>{4, 2, 3, 1}));
 }

@@ -137,7 +137,8 @@ TFrame* Frame()
 
 TDocument* Document()
 {
-    return GetCurrentDocument();
+    wxDocManager* manager = App().GetDocManager();
+    return manager ? wxDynamicCast(manager->GetCurrentDocument(), TDocument) : nullptr;
 }
 
 void RestartApp()

@@ -1,10 +1,11 @@
-#include "document/componentfile.h"
+#include "model/componentfile.h"
 #include "model/component.h"
 #include "model/numtext.h"
 #include "model/satpressure.h"
-#include "view/pagecanvas.h"
-#include "view/pagelayout.h"
-#include "view/pagepainter.h"
+#include "page/pagecanvas.h"
+#include "page/pagelayout.h"
+#include "page/pagepainter.h"
+#include "view/dcpagecanvas.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -346,7 +347,7 @@ TEST(PageDraw, CondensingFourLayerWall)
     // every numbered boundary marker.
     const std::vector<TPageOp> curves = p.Of(TPageOp::Lines, kBlue2);
     ASSERT_EQ(curves.size(), 1u);
-    const std::vector<wxPoint>& curve = curves[0].points;
+    const std::vector<TPagePoint>& curve = curves[0].points;
     ASSERT_EQ(curve.size(), 6u * 100);
     EXPECT_EQ(curve.front().x, T(g.outerLeft + (288 - g.outerLeft) / 100.0));
     EXPECT_LE(std::abs(curve.back().x - 1152), 1);
@@ -360,7 +361,7 @@ TEST(PageDraw, CondensingFourLayerWall)
             continue;
         ++markers;
         const int cx = e.x1 + 9, cy = e.y1 + 9;
-        const bool onCurve = std::any_of(curve.begin(), curve.end(), [&](const wxPoint& q) {
+        const bool onCurve = std::any_of(curve.begin(), curve.end(), [&](const TPagePoint& q) {
             return std::abs(q.x - cx) <= 1 && std::abs(q.y - cy) <= 1;
         });
         EXPECT_TRUE(onCurve) << cx << ", " << cy;
@@ -412,7 +413,7 @@ TEST(PageDraw, NothingForAnInvalidComponent)
 {
     TComponent fresh(0, 0, 0, 0, 0, 0);
     TLayerList list;
-    list.Insert(0, new TLayer(0.24, 0.56, "Mauerwerk", 5, 10));
+    list.Insert(0, TLayer(0.24, 0.56, "Mauerwerk", 5, 10));
     fresh.SetLayers(list);
     TPageGeometry g;
     g.drawn = true;
@@ -420,7 +421,7 @@ TEST(PageDraw, NothingForAnInvalidComponent)
     DrawPage(canvas, fresh, wxSize(1280, 1024), &g);
     EXPECT_TRUE(canvas.GetOps().empty()); // not even cleared
     EXPECT_FALSE(g.drawn);
-    EXPECT_EQ(PageExtent(g), wxSize(0, 0));
+    EXPECT_EQ(ToWxSize(PageExtent(g)), wxSize(0, 0));
 
     TComponent noLayers(0, 0, 0, 0, 0, 0);
     ASSERT_TRUE(noLayers.SetClimate(false, "-10", "20", "80", "50", 0));
@@ -445,9 +446,9 @@ TEST(PageDraw, EqualTemperaturesShowTheMessageOnly)
     EXPECT_TRUE(p.ops[msg].font.bold);
     EXPECT_EQ(p.ops[msg].x1, 64);
     // tempTop - 60, or just under the title where that is taller than 20
-    const int titleHeight = canvas.GetTextExtent("T", TPageFont{20, false}).y;
+    const int titleHeight = canvas.GetTextExtent("T", TPageFont{20, false}).height;
     EXPECT_EQ(p.ops[msg].y1, std::max(71 - 60, 71 - 80 + titleHeight));
-    EXPECT_LT(p.ops[msg].y1 + canvas.GetTextExtent("T", TPageFont{20, true}).y, 71);
+    EXPECT_LT(p.ops[msg].y1 + canvas.GetTextExtent("T", TPageFont{20, true}).height, 71);
 
     // Frame, boundaries, titles and the layer table, and nothing else.
     EXPECT_TRUE(p.HasLine(kBlack3, 192, 71, 640, 71));
@@ -548,7 +549,10 @@ bool Overlap(const Box& a, const Box& b)
 // text, a legend mark or a frame line.
 void ExpectTablesClear(const TComponent& c, const wxSize& screen, wxDC* measure, int charWidth)
 {
-    TRecordingPageCanvas canvas(measure);
+    std::unique_ptr<TDCPageCanvas> measuring;
+    if (measure)
+        measuring = std::make_unique<TDCPageCanvas>(*measure);
+    TRecordingPageCanvas canvas(measuring.get());
     canvas.SetCharWidth(charWidth);
     TPageGeometry g;
     DrawPage(canvas, c, screen, &g);
@@ -559,9 +563,10 @@ void ExpectTablesClear(const TComponent& c, const wxSize& screen, wxDC* measure,
         if (op.y1 < top)
             continue;
         if (op.kind == TPageOp::Text) {
-            const wxSize e = canvas.GetTextExtent(op.text, op.font);
+            const TPageSize e = canvas.GetTextExtent(op.text, op.font);
             // glyphs, not the line spacing above and below them
-            texts.push_back({op.x1 + 1, op.y1 + 3, op.x1 + e.x, op.y1 + e.y - 3, op.text});
+            texts.push_back(
+                {op.x1 + 1, op.y1 + 3, op.x1 + e.width, op.y1 + e.height - 3, op.text});
         } else if (op.kind == TPageOp::Ellipse || op.kind == TPageOp::Rectangle) {
             marks.push_back({op.x1, op.y1, op.x1 + op.x2, op.y1 + op.y2, "mark"});
         } else if (op.kind == TPageOp::Line || op.kind == TPageOp::Lines) {
@@ -644,7 +649,7 @@ TEST(PageDraw, DrawsOnABitmapWithinItsExtent)
                 maxX = std::max(maxX, x);
                 maxY = std::max(maxY, y);
             }
-    const wxSize extent = PageExtent(g);
+    const wxSize extent = ToWxSize(PageExtent(g));
     EXPECT_LE(maxX, g.extentRight + 1);
     EXPECT_LE(maxY, g.extentBottom + 1);
     EXPECT_GE(maxX, g.extentRight - 5);

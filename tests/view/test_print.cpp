@@ -7,7 +7,8 @@
 #include "app/frame.h"
 #include "document/document.h"
 #include "model/component.h"
-#include "view/pagepainter.h"
+#include "page/pagepainter.h"
+#include "view/dcpagecanvas.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +101,7 @@ ScreenPage DrawScreenPage(TView& view)
         view.OnDraw(&dc);
     }
     ScreenPage page;
-    const wxRect bounds = PageBounds(view.GetGeometry());
+    const wxRect bounds = ToWxRect(PageBounds(view.GetGeometry()));
     EXPECT_FALSE(bounds.IsEmpty());
     wxBitmap bitmap(bounds.GetSize());
     {

@@ -1,0 +1,235 @@
+#include "dialogs/materialdialog.h"
+
+#include "odbc/datasourcesetup.h"
+#include "dialogs/materialdb.h"
+#include "dialogs/materialtarget.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr long kBrowserStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
+
+// A cell outside the grid (row 0 of an empty grid) reads as empty text.
+wxString CellText(wxGrid* grid, int row, int col)
+{
+    if (!grid || row < 0 || col < 0 || row >= grid->GetNumberRows() ||
+        col >= grid->GetNumberCols())
+        return wxString();
+    return grid->GetCellValue(row, col);
+}
+
+// Cursor and selection on row 0, so that a click on any row is a new choice.
+void SelectFirstRow(wxGrid* grid)
+{
+    if (grid && grid->GetNumberRows() > 0 && grid->GetNumberCols() > 0) {
+        grid->SetGridCursor(0, 0);
+        grid->SelectRow(0);
+    }
+}
+
+// Sets a flag for as long as it lives.
+class TFlagScope
+{
+public:
+    explicit TFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~TFlagScope() { m_flag = m_old; }
+    TFlagScope(const TFlagScope&) = delete;
+    TFlagScope& operator=(const TFlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+void SetText(wxTextCtrl* field, const wxString& text)
+{
+    if (field)
+        field->SetValue(text);
+}
+
+} // namespace
+
+wxBEGIN_EVENT_TABLE(TMaterialDialog, wxDialog)
+    EVT_BUTTON(TMaterialDialog::ID_OK, TMaterialDialog::OnOK)
+    EVT_BUTTON(TMaterialDialog::ID_CANCEL, TMaterialDialog::OnCancel)
+    EVT_MENU(TMaterialDialog::ID_OK, TMaterialDialog::OnOK)
+    EVT_MENU(TMaterialDialog::ID_CANCEL, TMaterialDialog::OnCancel)
+    EVT_CLOSE(TMaterialDialog::OnClose)
+wxEND_EVENT_TABLE()
+
+TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
+                                 const wxString& title, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kBrowserStyle), m_target(target)
+{
+    // The application icon comes with the window that opened us.
+    if (wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))
+        SetIcons(top->GetIcons());
+
+    Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnGroupSelected, this, ID_GROUP_GRID);
+    Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnMaterialSelected, this, ID_MATERIAL_GRID);
+    Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnValueSelected, this, ID_VALUE_GRID);
+
+    wxAcceleratorEntry keys[2];
+    keys[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
+    keys[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
+    SetAcceleratorTable(wxAcceleratorTable(2, keys));
+
+    wxPanel* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxTAB_TRAVERSAL | wxNO_BORDER);
+
+    m_setup = std::make_unique<TDataSourceSetup>();
+    if (TDb* db = m_setup->OpenDb()) {
+        m_groupGrid = new wxGrid(panel, ID_GROUP_GRID, wxPoint(0, 0), wxSize(size.GetWidth(), 100),
+                                 wxWANTS_CHARS);
+        m_groupColumns = {TColumnDef("Gruppennummer", "Gruppe", kDbInteger, SQL_C_LONG, 1, 0.1),
+                          TColumnDef("Bezeichnung", "", kDbText, SQL_C_CHAR, 255, 0.9)};
+        m_groupTable =
+            std::make_unique<TMaterialDb>("Baustoffgruppe", m_groupColumns, db, m_groupGrid);
+        const bool groupsRead = m_groupTable->Query() == 0;
+
+        m_materialGrid = new wxGrid(panel, ID_MATERIAL_GRID, wxPoint(0, 0),
+                                    wxSize(size.GetWidth(), 200), wxWANTS_CHARS);
+        m_materialColumns = {TColumnDef("Satz", "", kDbInteger, SQL_C_LONG, 1, 0.1),
+                             TColumnDef("DIN", "", kDbText, SQL_C_CHAR, 50, 0.2),
+                             TColumnDef("Beschreibung", "", kDbText, SQL_C_CHAR, 255, 0.7)};
+        m_materialTable =
+            std::make_unique<TMaterialDb>("Baustoffe", m_materialColumns, db, m_materialGrid);
+
+        m_valueGrid = new wxGrid(panel, ID_VALUE_GRID, wxPoint(0, 0), wxSize(size.GetWidth(), 80),
+                                 wxWANTS_CHARS);
+        m_valueColumns = {TColumnDef("Lambda", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25),
+                          TColumnDef("Gewicht", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25),
+                          TColumnDef("umin", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25),
+                          TColumnDef("umax", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25)};
+        m_valueTable = std::make_unique<TMaterialDb>("Werte", m_valueColumns, db, m_valueGrid);
+
+        // Without groups there is no key to ask the other tables with.
+        if (groupsRead && m_groupGrid->GetNumberRows() > 0) {
+            {
+                TFlagScope quiet(m_requerying);
+                SelectFirstRow(m_groupGrid);
+            }
+            Requery(true, CellText(m_groupGrid, 0, 0));
+        }
+    } else {
+        wxMessageBox("Error opening datasource", "Database", wxOK | wxICON_EXCLAMATION, this);
+    }
+
+    wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+    column->SetMinSize(size);
+    column->Add(new wxStaticText(panel, wxID_ANY, "Baustoffgruppe.:"), 0, wxEXPAND | wxALL, 5);
+    if (m_groupGrid)
+        column->Add(m_groupGrid, 0, wxEXPAND | wxALL, 10);
+    column->Add(new wxStaticText(panel, wxID_ANY, "Baustoff :"), 0, wxEXPAND | wxALL, 5);
+    if (m_materialGrid)
+        column->Add(m_materialGrid, 0, wxEXPAND | wxALL, 10);
+    column->Add(new wxStaticText(panel, wxID_ANY, "Werte :"), 0, wxEXPAND | wxALL, 5);
+    if (m_valueGrid)
+        column->Add(m_valueGrid, 0, wxEXPAND | wxALL, 10);
+    wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(panel, ID_OK, "OK"), 0, wxALL, 10);
+    buttons->Add(new wxButton(panel, ID_CANCEL, "Cancel"), 0, wxALL, 10);
+    column->Add(buttons, 0, wxALIGN_CENTER, 0);
+    panel->SetSizer(column);
+
+    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, 1, wxEXPAND);
+    SetSizerAndFit(top);
+}
+
+TMaterialDialog::~TMaterialDialog()
+{
+    // The tables use the connection that m_setup holds.
+    m_groupTable.reset();
+    m_materialTable.reset();
+    m_valueTable.reset();
+    m_setup.reset();
+}
+
+void TMaterialDialog::Requery(bool fromGroup, const wxString& key)
+{
+    if (!m_materialTable || !m_valueTable)
+        return;
+    TFlagScope quiet(m_requerying);
+    wxString valueKey = key;
+    if (fromGroup) {
+        m_materialTable->Query("Gruppennummer", key);
+        m_materialGrid->ForceRefresh();
+        // A group without materials: nothing to look up values for.
+        if (m_materialGrid->GetNumberRows() == 0) {
+            if (m_valueGrid->GetNumberRows() > 0)
+                m_valueGrid->DeleteRows(0, m_valueGrid->GetNumberRows());
+            m_valueGrid->ForceRefresh();
+            return;
+        }
+        SelectFirstRow(m_materialGrid);
+        valueKey = CellText(m_materialGrid, 0, 0);
+    }
+    m_valueTable->Query("HSatzNr", valueKey);
+    m_materialGrid->ForceRefresh();
+    m_valueGrid->ForceRefresh();
+    SelectFirstRow(m_valueGrid);
+}
+
+void TMaterialDialog::OnGroupSelected(wxGridEvent& event)
+{
+    event.Skip();
+    if (m_requerying)
+        return;
+    m_groupRow = event.GetRow();
+    m_materialRow = 0;
+    m_valueRow = 0;
+    Requery(true, CellText(m_groupGrid, m_groupRow, 0));
+}
+
+void TMaterialDialog::OnMaterialSelected(wxGridEvent& event)
+{
+    event.Skip();
+    if (m_requerying)
+        return;
+    m_materialRow = event.GetRow();
+    m_valueRow = 0;
+    Requery(false, CellText(m_materialGrid, m_materialRow, 0));
+}
+
+void TMaterialDialog::OnValueSelected(wxGridEvent& event)
+{
+    event.Skip();
+    if (m_requerying)
+        return;
+    m_valueRow = event.GetRow();
+    if (m_valueGrid && m_valueRow >= 0 && m_valueRow < m_valueGrid->GetNumberRows())
+        m_valueGrid->SelectRow(m_valueRow);
+}
+
+void TMaterialDialog::OnOK(wxCommandEvent&)
+{
+    // Without a connection there is nothing to take over.
+    if (m_target && m_materialGrid && m_valueGrid) {
+        SetText(m_target->GetMaterialText(), CellText(m_materialGrid, m_materialRow, 2));
+        SetText(m_target->GetLambdaText(), CellText(m_valueGrid, m_valueRow, 0));
+        SetText(m_target->GetMuMinText(), CellText(m_valueGrid, m_valueRow, 2));
+        SetText(m_target->GetMuMaxText(), CellText(m_valueGrid, m_valueRow, 3));
+        if (wxTextCtrl* thickness = m_target->GetThicknessText())
+            thickness->SetFocus();
+    }
+    Close(true);
+}
+
+void TMaterialDialog::OnCancel(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void TMaterialDialog::OnClose(wxCloseEvent&)
+{
+    Destroy();
+}

@@ -1,0 +1,290 @@
+#include "model/componentfile.h"
+
+#include "model/component.h"
+#include "model/numtext.h"
+
+#include <wx/strconv.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale.h>
+#include <sys/stat.h>
+#include <utility>
+
+namespace {
+
+locale_t CLocale()
+{
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+wxCSConv& Cp1252()
+{
+    static wxCSConv conv(wxFONTENCODING_CP1252);
+    return conv;
+}
+
+// Reads the component file's values by the reader's rules.
+class TFileReader
+{
+public:
+    explicit TFileReader(const std::string& bytes) : m_s(bytes) {}
+
+    bool AtEnd() const { return m_pos >= m_s.size(); }
+
+    void SkipBlanks()
+    {
+        while (m_pos < m_s.size() &&
+               (m_s[m_pos] == ' ' || m_s[m_pos] == '\t' || m_s[m_pos] == '\r' || m_s[m_pos] == '\n'))
+            ++m_pos;
+    }
+
+    long ReadInteger()
+    {
+        SkipBlanks();
+        size_t i = m_pos;
+        bool negative = false;
+        if (i < m_s.size() && (m_s[i] == '+' || m_s[i] == '-'))
+            negative = m_s[i++] == '-';
+        if (i >= m_s.size() || !IsDigit(m_s[i]))
+            return 0;
+        long value = 0;
+        for (; i < m_s.size() && IsDigit(m_s[i]); ++i) {
+            const int d = m_s[i] - '0';
+            if (value > (LONG_MAX - d) / 10)
+                value = LONG_MAX; // saturate; the digits are still consumed
+            else
+                value = value * 10 + d;
+        }
+        m_pos = i;
+        SkipLineEnd();
+        return negative ? -value : value;
+    }
+
+    double ReadReal()
+    {
+        SkipBlanks();
+        size_t i = m_pos;
+        std::string text;
+        if (i < m_s.size() && (m_s[i] == '+' || m_s[i] == '-'))
+            text += m_s[i++];
+        if (i >= m_s.size() || !IsDigit(m_s[i]))
+            return 0.0;
+        while (i < m_s.size() && IsDigit(m_s[i]))
+            text += m_s[i++];
+        // A comma is read as decimal separator too; the writer uses a point.
+        if (i + 1 < m_s.size() && (m_s[i] == '.' || m_s[i] == ',') && IsDigit(m_s[i + 1])) {
+            text += '.';
+            ++i;
+            while (i < m_s.size() && IsDigit(m_s[i]))
+                text += m_s[i++];
+        }
+        if (i + 1 < m_s.size() && m_s[i] == 'e' && (m_s[i + 1] == '+' || m_s[i + 1] == '-')) {
+            std::string exponent = "e";
+            exponent += m_s[i + 1];
+            size_t k = i + 2;
+            while (k < m_s.size() && IsDigit(m_s[k]))
+                exponent += m_s[k++];
+            if (exponent.size() > 2)
+                text += exponent;
+            i = k;
+        }
+        m_pos = i;
+        SkipLineEnd();
+        return strtod_l(text.c_str(), nullptr, CLocale());
+    }
+
+    // Everything up to the line end, blanks included; the line end is consumed.
+    std::string ReadLine()
+    {
+        const size_t start = m_pos;
+        while (m_pos < m_s.size() && m_s[m_pos] != '\r' && m_s[m_pos] != '\n')
+            ++m_pos;
+        std::string line = m_s.substr(start, m_pos - start);
+        SkipLineEnd();
+        return line;
+    }
+
+private:
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    void SkipLineEnd()
+    {
+        if (m_pos < m_s.size() && m_s[m_pos] == '\r') {
+            ++m_pos;
+            if (m_pos < m_s.size() && m_s[m_pos] == '\n')
+                ++m_pos;
+        } else if (m_pos < m_s.size() && m_s[m_pos] == '\n') {
+            ++m_pos;
+        }
+    }
+
+    const std::string& m_s;
+    size_t m_pos = 0;
+};
+
+int ClampToInt(long v)
+{
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+void AppendLine(std::string& out, const std::string& line)
+{
+    out += line;
+    out += "\r\n";
+}
+
+} // namespace
+
+bool ToCp1252(const wxString& text, std::string* out, wxString* badChar)
+{
+    out->clear();
+    if (text.empty())
+        return true;
+    const wxCharBuffer buf = text.mb_str(Cp1252());
+    if (buf.length() == 0 || FromCp1252(std::string(buf.data(), buf.length())) != text) {
+        // Name the first character without a Windows-1252 byte.
+        if (badChar) {
+            badChar->clear();
+            for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
+                const wxString one(*it);
+                const wxCharBuffer b = one.mb_str(Cp1252());
+                if (b.length() == 0 || FromCp1252(std::string(b.data(), b.length())) != one) {
+                    *badChar = one;
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+    out->assign(buf.data(), buf.length());
+    return true;
+}
+
+wxString FromCp1252(const std::string& bytes)
+{
+    if (bytes.empty())
+        return wxString();
+    wxString s(bytes.data(), Cp1252(), bytes.size());
+    if (!s.empty())
+        return s;
+    // Bytes that Windows-1252 leaves undefined: keep them as the C1 controls
+    // Windows maps them to, so that nothing of the name is lost.
+    wxString out;
+    for (unsigned char c : bytes) {
+        const wxString one(reinterpret_cast<const char*>(&c), Cp1252(), 1);
+        out += one.empty() ? wxString(wxUniChar(c)) : one;
+    }
+    return out;
+}
+
+bool WriteComponentFile(const TComponent& c, std::string* out, wxString* error)
+{
+    std::string s;
+    AppendLine(s, c.IsValid() ? "1" : "0");
+    AppendLine(s, CFormatStd("%f", c.GetOutsideTemp()));
+    AppendLine(s, CFormatStd("%f", c.GetInsideTemp()));
+    AppendLine(s, CFormatStd("%f", c.GetOutsideHumidity()));
+    AppendLine(s, CFormatStd("%f", c.GetInsideHumidity()));
+    AppendLine(s, CFormatStd("%ld", static_cast<long>(c.GetType())));
+    const TLayerList& layers = *c.GetLayers();
+    AppendLine(s, CFormatStd("%ld", static_cast<long>(layers.GetCount())));
+    for (int k = 0; k < layers.GetCount(); ++k) {
+        const TLayer* l = layers.GetAt(k);
+        std::string name;
+        wxString bad;
+        if (!ToCp1252(l->GetMaterial(), &name, &bad)) {
+            if (error)
+                *error = wxString::Format(
+                    wxString::FromUTF8("Schicht %d: Der Materialname \"%s\" enthält das Zeichen "
+                                       "\"%s\", das die Bauteildatei (Windows-1252) nicht "
+                                       "speichern kann."),
+                    k + 1, l->GetMaterial(), bad);
+            out->clear();
+            return false;
+        }
+        AppendLine(s, CFormatStd("%f", l->GetThickness()));
+        AppendLine(s, name);
+        AppendLine(s, CFormatStd("%f", l->GetLambda()));
+        AppendLine(s, CFormatStd("%f", l->GetMuMin()));
+        AppendLine(s, CFormatStd("%f", l->GetMuMax()));
+    }
+    *out = std::move(s);
+    return true;
+}
+
+void ReadComponentFile(const std::string& bytes, TComponent& c)
+{
+    TFileReader r(bytes);
+    const long flag = r.ReadInteger();
+    const double ta = r.ReadReal();
+    const double ti = r.ReadReal();
+    const double rfa = r.ReadReal();
+    const double rfi = r.ReadReal();
+    const int type = ClampToInt(r.ReadInteger());
+    if (flag != 0) {
+        c.SetOutsideTemp(ta);
+        c.SetInsideTemp(ti);
+        c.SetOutsideHumidity(rfa);
+        c.SetInsideHumidity(rfi);
+        c.SetTypeWithResistances(type);
+        c.SetValid(true);
+    }
+
+    const long count = r.ReadInteger();
+    TLayerList list;
+    for (long k = 0; k < count; ++k) {
+        // A count far beyond the layers present stops at the end of the file.
+        r.SkipBlanks();
+        if (r.AtEnd())
+            break;
+        const double thickness = r.ReadReal();
+        const wxString material = FromCp1252(r.ReadLine());
+        const double lambda = r.ReadReal();
+        const double muMin = r.ReadReal();
+        const double muMax = r.ReadReal();
+        list.Insert(list.GetCount(), TLayer(thickness, lambda, material, muMin, muMax));
+    }
+    c.SetLayers(std::move(list));
+}
+
+std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::string* error)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        *error = std::strerror(errno);
+        return nullptr;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        *error = std::strerror(EISDIR);
+        return nullptr;
+    }
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        *error = std::strerror(errno);
+        return nullptr;
+    }
+    std::string bytes;
+    char buf[65536];
+    size_t got;
+    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.append(buf, got);
+    const bool failed = std::ferror(f) != 0;
+    const int err = errno;
+    std::fclose(f);
+    if (failed) {
+        *error = std::strerror(err);
+        return nullptr;
+    }
+    auto c = std::make_unique<TComponent>(0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    ReadComponentFile(bytes, *c);
+    return c;
+}

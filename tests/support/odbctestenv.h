@@ -1,0 +1,45 @@
+#ifndef TKV_TESTS_SUPPORT_ODBCTESTENV_H
+#define TKV_TESTS_SUPPORT_ODBCTESTENV_H
+
+#include "odbc/dsnregistry.h"
+
+#include <wx/string.h>
+
+// An ODBC set-up of the test's own: ODBCSYSINI and ODBCINI point into a new
+// folder (nothing under /etc or $HOME is read or written), with the SQLite
+// driver registered as "Microsoft Access driver (*.mdb)" and the PostgreSQL
+// driver as "PostgreSQL Unicode".
+namespace odbctest {
+
+// Call once from main, before anything touches ODBC.
+void Init();
+void Cleanup();
+
+wxString Dir();
+wxString SystemIni();
+wxString UserIni();
+
+// The SQLite files that the test fixture built from the SQL text.
+wxString FixtureDb();
+wxString CatalogueDb();
+
+// The port of the PostgreSQL server of the test fixture, 0 when none runs.
+int PgPort();
+
+// Both odbc.ini files back to the given state (the system one empty, the
+// user one absent); the installer forgets what it read.
+void ResetDataSources(bool withSystemIni = true);
+// A data source written with the installer API.
+void AddDataSource(const wxString& dsn, const wxString& driver, const TDsnAttributes& values,
+                   bool system = true);
+// "Vediravedad" on an SQLite file.
+void AddVediravedad(const wxString& dbFile);
+// A data source name for the fixture or catalogue on each backend.
+wxString SqliteDsn(bool catalogue = false);
+wxString PgDsn(bool catalogue = false);
+
+wxString ReadFile(const wxString& path);
+
+} // namespace odbctest
+
+#endif

@@ -1,0 +1,36 @@
+#ifndef TKV_TESTS_SUPPORT_PAGETESTUTIL_H
+#define TKV_TESTS_SUPPORT_PAGETESTUTIL_H
+
+#include "model/component.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace pagetest {
+
+struct L
+{
+    double d, lambda, muMax;
+    const char* name = ""; // UTF-8
+};
+
+// A valid component with these layers (inside first) and this climate.
+inline std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char* ti,
+                                        const char* ta, const char* rfi = "50",
+                                        const char* rfa = "80", int type = 0)
+{
+    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    TLayerList list;
+    for (const L& l : layers)
+        list.Insert(list.GetCount(), TLayer(l.d, l.lambda, wxString::FromUTF8(l.name),
+                                                l.muMax, l.muMax));
+    c->SetLayers(list);
+    EXPECT_TRUE(c->SetClimate(false, ta, ti, rfa, rfi, type));
+    return c;
+}
+
+} // namespace pagetest
+
+#endif
