@@ -14,12 +14,6 @@
 
 namespace {
 
-std::string U8(const wxString& s)
-{
-    const wxScopedCharBuffer b = s.utf8_str();
-    return std::string(b.data(), b.length());
-}
-
 bool HasResults(const TComponent& c)
 {
     return c.IsValid() && c.GetLayers()->GetCount() > 0 && c.GetAllocLayers() > 0;
@@ -29,7 +23,7 @@ std::string TypeName(const TComponent& c)
 {
     const int t = c.GetType();
     if (t >= 0 && t < c.GetTypeCount())
-        return U8(c.GetTypeNames()[t]);
+        return ToUtf8(c.GetTypeNames()[t]);
     return CFormatStd("Typ %d (unbekannt)", t);
 }
 
@@ -49,7 +43,7 @@ void PrintReport(const std::string& file, const TComponent& c)
     std::cout << "Schichten (von innen nach außen): " << n << "\n";
     for (int i = 0; i < n; ++i) {
         const TLayer* l = layers.GetAt(i);
-        std::cout << CFormatStd("  Schicht %d : ", i + 1) << U8(l->GetMaterial())
+        std::cout << CFormatStd("  Schicht %d : ", i + 1) << ToUtf8(l->GetMaterial())
                   << CFormatStd(" (Dicke %g m, Lambda %g W/(mK), umin %g, umax %g)\n",
                                 l->GetThickness(), l->GetLambda(), l->GetMuMin(), l->GetMuMax());
     }
@@ -159,7 +153,7 @@ std::string Json(const std::string& file, const TComponent& c)
         const TLayer* l = layers.GetAt(i);
         o += i ? ",\n    " : "\n    ";
         o += "{\"thickness\": " + JsonNumber(l->GetThickness()) +
-             ", \"material\": " + JsonString(U8(l->GetMaterial())) +
+             ", \"material\": " + JsonString(ToUtf8(l->GetMaterial())) +
              ", \"lambda\": " + JsonNumber(l->GetLambda()) +
              ", \"mu_min\": " + JsonNumber(l->GetMuMin()) +
              ", \"mu_max\": " + JsonNumber(l->GetMuMax()) + "}";

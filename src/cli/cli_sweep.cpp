@@ -17,12 +17,6 @@ namespace {
 // never lost in the double arithmetic: such a sweep would run for ever.
 constexpr long kMaxSweepValue = 1000000;
 
-std::string U8(const wxString& s)
-{
-    const wxScopedCharBuffer b = s.utf8_str();
-    return std::string(b.data(), b.length());
-}
-
 std::string Trim(const std::string& s)
 {
     const size_t first = s.find_first_not_of(" \t");
@@ -35,20 +29,8 @@ std::string Trim(const std::string& s)
 // The toolbar reads it as a whole number, so "2.5" counts as 2.
 bool IsPlainNumber(const std::string& s)
 {
-    size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const size_t digitsFrom = i;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-        ++i;
-    if (i == digitsFrom)
-        return false;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9')
-            ++i;
-    }
-    return i == s.size();
+    static const TNumberSyntax kPlain{".", true, false, TNumberSyntax::NoExponent};
+    return !s.empty() && ScanNumber(s, 0, kPlain, nullptr) == s.size();
 }
 
 // Splits "a,b,c" into exactly count plain numbers.
@@ -118,7 +100,7 @@ bool ParseOptions(const std::vector<std::string>& args, SweepOptions* opt)
 
 std::string StepLine(const std::string& label, bool reported, const wxString& log)
 {
-    return label + (reported ? " * " : "   ") + U8(log) + "\n";
+    return label + (reported ? " * " : "   ") + ToUtf8(log) + "\n";
 }
 
 } // namespace

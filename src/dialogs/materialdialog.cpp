@@ -1,5 +1,6 @@
 #include "dialogs/materialdialog.h"
 
+#include "dialogs/dialogcommon.h"
 #include "odbc/datasourcesetup.h"
 #include "dialogs/materialdb.h"
 #include "dialogs/materialtarget.h"
@@ -14,8 +15,6 @@
 #include <wx/textctrl.h>
 
 namespace {
-
-constexpr long kBrowserStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
 // A cell outside the grid (row 0 of an empty grid) reads as empty text.
 wxString CellText(wxGrid* grid, int row, int col)
@@ -67,7 +66,7 @@ wxEND_EVENT_TABLE()
 
 TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
                                  const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, wxID_ANY, title, pos, size, kBrowserStyle), m_target(target)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_target(target)
 {
     // The application icon comes with the window that opened us.
     if (wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))

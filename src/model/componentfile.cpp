@@ -16,12 +16,6 @@
 
 namespace {
 
-locale_t CLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
-
 wxCSConv& Cp1252()
 {
     static wxCSConv conv(wxFONTENCODING_CP1252);
@@ -43,59 +37,33 @@ public:
             ++m_pos;
     }
 
+    // A whole number; 0, with nothing consumed, where none stands. Saturates.
     long ReadInteger()
     {
         SkipBlanks();
-        size_t i = m_pos;
-        bool negative = false;
-        if (i < m_s.size() && (m_s[i] == '+' || m_s[i] == '-'))
-            negative = m_s[i++] == '-';
-        if (i >= m_s.size() || !IsDigit(m_s[i]))
+        std::string normal;
+        const size_t end = ScanNumber(m_s, m_pos, kWholeNumber, &normal);
+        if (end == m_pos)
             return 0;
-        long value = 0;
-        for (; i < m_s.size() && IsDigit(m_s[i]); ++i) {
-            const int d = m_s[i] - '0';
-            if (value > (LONG_MAX - d) / 10)
-                value = LONG_MAX; // saturate; the digits are still consumed
-            else
-                value = value * 10 + d;
-        }
-        m_pos = i;
+        m_pos = end;
         SkipLineEnd();
-        return negative ? -value : value;
+        return CStringToLong(normal);
     }
 
+    // A decimal number with a point or a comma; 0.0, with nothing consumed,
+    // where none stands.
     double ReadReal()
     {
+        static const TNumberSyntax kFileNumber{".,", true, true,
+                                               TNumberSyntax::SignedLowerExponent};
         SkipBlanks();
-        size_t i = m_pos;
-        std::string text;
-        if (i < m_s.size() && (m_s[i] == '+' || m_s[i] == '-'))
-            text += m_s[i++];
-        if (i >= m_s.size() || !IsDigit(m_s[i]))
+        std::string normal;
+        const size_t end = ScanNumber(m_s, m_pos, kFileNumber, &normal);
+        if (end == m_pos)
             return 0.0;
-        while (i < m_s.size() && IsDigit(m_s[i]))
-            text += m_s[i++];
-        // A comma is read as decimal separator too; the writer uses a point.
-        if (i + 1 < m_s.size() && (m_s[i] == '.' || m_s[i] == ',') && IsDigit(m_s[i + 1])) {
-            text += '.';
-            ++i;
-            while (i < m_s.size() && IsDigit(m_s[i]))
-                text += m_s[i++];
-        }
-        if (i + 1 < m_s.size() && m_s[i] == 'e' && (m_s[i + 1] == '+' || m_s[i + 1] == '-')) {
-            std::string exponent = "e";
-            exponent += m_s[i + 1];
-            size_t k = i + 2;
-            while (k < m_s.size() && IsDigit(m_s[k]))
-                exponent += m_s[k++];
-            if (exponent.size() > 2)
-                text += exponent;
-            i = k;
-        }
-        m_pos = i;
+        m_pos = end;
         SkipLineEnd();
-        return strtod_l(text.c_str(), nullptr, CLocale());
+        return CStringToDouble(normal);
     }
 
     // Everything up to the line end, blanks included; the line end is consumed.
@@ -110,8 +78,6 @@ public:
     }
 
 private:
-    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
     void SkipLineEnd()
     {
         if (m_pos < m_s.size() && m_s[m_pos] == '\r') {

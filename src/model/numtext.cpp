@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <vector>
 
@@ -51,40 +52,85 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
 
-bool ParseDecimal(const wxString& text, double* value)
+size_t ScanNumber(const std::string& s, size_t pos, const TNumberSyntax& syntax,
+                  std::string* normal)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    const std::string s(utf8.data(), utf8.length());
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' ||
-                            s[i] == '\f' || s[i] == '\v'))
-        ++i;
-    const size_t start = i;
+    std::string n;
+    size_t i = pos;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
+        n += s[i++];
     size_t digits = 0;
     while (i < s.size() && IsDigit(s[i]))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
+        n += s[i++], ++digits;
+    if (syntax.digitsBeforePoint && digits == 0)
+        return pos;
+    if (i < s.size() && s[i] != '\0' && std::strchr(syntax.points, s[i]) &&
+        (!syntax.digitAfterPoint || (i + 1 < s.size() && IsDigit(s[i + 1])))) {
+        n += '.';
         ++i;
         while (i < s.size() && IsDigit(s[i]))
-            ++i, ++digits;
+            n += s[i++], ++digits;
     }
     if (digits == 0)
-        return false;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        return pos;
+    if (syntax.exponent == TNumberSyntax::AnyExponent && i < s.size() &&
+        (s[i] == 'e' || s[i] == 'E')) {
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
             ++j;
         if (j < s.size() && IsDigit(s[j])) {
             while (j < s.size() && IsDigit(s[j]))
                 ++j;
+            n.append(s, i, j - i);
             i = j;
         }
+    } else if (syntax.exponent == TNumberSyntax::SignedLowerExponent && i + 1 < s.size() &&
+               s[i] == 'e' && (s[i + 1] == '+' || s[i + 1] == '-')) {
+        size_t j = i + 2;
+        while (j < s.size() && IsDigit(s[j]))
+            ++j;
+        if (j > i + 2)
+            n.append(s, i, j - i);
+        i = j;
     }
-    if (i != s.size())
+    if (normal)
+        *normal = std::move(n);
+    return i;
+}
+
+double CStringToDouble(const std::string& normal)
+{
+    return strtod_l(normal.c_str(), nullptr, CLocale());
+}
+
+long CStringToLong(const std::string& normal, bool* outOfRange)
+{
+    errno = 0;
+    const long v = strtol_l(normal.c_str(), nullptr, 10, CLocale());
+    if (outOfRange)
+        *outOfRange = errno == ERANGE;
+    return v;
+}
+
+std::string ToUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}
+
+bool ParseDecimal(const wxString& text, double* value)
+{
+    static const TNumberSyntax kTyped{".", false, false, TNumberSyntax::AnyExponent};
+    const std::string s = ToUtf8(text);
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' ||
+                            s[i] == '\f' || s[i] == '\v'))
+        ++i;
+    std::string normal;
+    const size_t end = ScanNumber(s, i, kTyped, &normal);
+    if (end == i || end != s.size())
         return false;
-    double v = strtod_l(s.c_str() + start, nullptr, CLocale());
+    const double v = CStringToDouble(normal);
     if (!std::isfinite(v))
         return false;
     if (value)
@@ -94,10 +140,10 @@ bool ParseDecimal(const wxString& text, double* value)
 
 long ParseLongPrefix(const wxString& text)
 {
-    const wxScopedCharBuffer utf8 = text.utf8_str();
+    const std::string utf8 = ToUtf8(text);
     errno = 0;
     // strtol saturates at LONG_MIN/LONG_MAX itself and gives 0 without digits.
-    return strtol_l(utf8.data(), nullptr, 10, CLocale());
+    return strtol_l(utf8.c_str(), nullptr, 10, CLocale());
 }
 
 std::string CFormatStd(const char* format, ...)

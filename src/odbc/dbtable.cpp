@@ -1,8 +1,8 @@
 #include "odbc/dbtable.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include "model/numtext.h"
+
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -26,26 +26,18 @@ bool IsIdentifier(const wxString& name)
 
 bool ParseFilterKey(const wxString& text, long* key)
 {
-    const std::string s = ToDbText(text);
-    if (s.empty() || std::strlen(s.c_str()) != s.size())
-        return false;
-    const char* begin = s.c_str();
-    while (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r' ||
-           *begin == '\f' || *begin == '\v')
+    const std::string s = ToUtf8(text);
+    size_t begin = 0;
+    while (begin < s.size() && (s[begin] == ' ' || s[begin] == '\t' || s[begin] == '\n' ||
+                                s[begin] == '\r' || s[begin] == '\f' || s[begin] == '\v'))
         ++begin;
-    const char* digits = begin;
-    if (*digits == '+' || *digits == '-')
-        ++digits;
-    if (*digits < '0' || *digits > '9')
+    std::string normal;
+    const size_t end = ScanNumber(s, begin, kWholeNumber, &normal);
+    if (end == begin || end != s.size())
         return false;
-    for (const char* p = digits; *p; ++p) {
-        if (*p < '0' || *p > '9')
-            return false;
-    }
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(begin, &end, 10);
-    if (errno == ERANGE || *end != '\0' || value < INT32_MIN || value > INT32_MAX)
+    bool outOfRange = false;
+    const long value = CStringToLong(normal, &outOfRange);
+    if (outOfRange || value < INT32_MIN || value > INT32_MAX)
         return false;
     *key = value;
     return true;
@@ -119,7 +111,7 @@ bool TDbTable::Execute(const wxString& sql, const SQLINTEGER* key)
         }
         m_bound = true;
     }
-    const std::string text = ToDbText(sql);
+    const std::string text = ToUtf8(sql);
     if (!SQL_SUCCEEDED(SQLPrepare(hstmt, (SQLCHAR*)text.c_str(), SQL_NTS)))
         return Fail();
     if (key) {

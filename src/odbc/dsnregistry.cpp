@@ -1,5 +1,6 @@
 #include "odbc/dsnregistry.h"
 
+#include "model/numtext.h"
 #include "odbc/odbc.h"
 
 #include <odbcinst.h>
@@ -30,17 +31,17 @@ wxString FindDsn(const TDsnAttributes& attributes)
 
 bool WriteIn(UWORD mode, const wxString& driver, const TDsnAttributes& attributes)
 {
-    const std::string dsn = ToDbText(FindDsn(attributes));
+    const std::string dsn = ToUtf8(FindDsn(attributes));
     if (dsn.empty())
         return false;
     TConfigModeScope scope(mode);
-    if (!SQLWriteDSNToIni(dsn.c_str(), ToDbText(driver).c_str()))
+    if (!SQLWriteDSNToIni(dsn.c_str(), ToUtf8(driver).c_str()))
         return false;
     for (const auto& attribute : attributes) {
         if (attribute.first.IsSameAs("DSN", false))
             continue;
-        if (!SQLWritePrivateProfileString(dsn.c_str(), ToDbText(attribute.first).c_str(),
-                                          ToDbText(attribute.second).c_str(), "odbc.ini"))
+        if (!SQLWritePrivateProfileString(dsn.c_str(), ToUtf8(attribute.first).c_str(),
+                                          ToUtf8(attribute.second).c_str(), "odbc.ini"))
             return false;
     }
     return true;
@@ -50,7 +51,7 @@ bool HasUserEntry(const wxString& dsn)
 {
     TConfigModeScope scope(ODBC_USER_DSN);
     char value[1024] = {0};
-    return SQLGetPrivateProfileString(ToDbText(dsn).c_str(), "Driver", "", value, sizeof value,
+    return SQLGetPrivateProfileString(ToUtf8(dsn).c_str(), "Driver", "", value, sizeof value,
                                       "odbc.ini") > 0;
 }
 
@@ -60,7 +61,7 @@ wxString GetDataSourceValue(const wxString& dsn, const wxString& key)
 {
     TConfigModeScope scope(ODBC_BOTH_DSN);
     char value[1024] = {0};
-    const int n = SQLGetPrivateProfileString(ToDbText(dsn).c_str(), ToDbText(key).c_str(), "",
+    const int n = SQLGetPrivateProfileString(ToUtf8(dsn).c_str(), ToUtf8(key).c_str(), "",
                                              value, sizeof value, "odbc.ini");
     if (n <= 0)
         return wxString();
@@ -76,14 +77,14 @@ bool ConfigDataSource(const wxString& driver, const TDsnAttributes& attributes, 
 {
     std::string list;
     for (const auto& attribute : attributes) {
-        list += ToDbText(attribute.first + "=" + attribute.second);
+        list += ToUtf8(attribute.first + "=" + attribute.second);
         list += '\0';
     }
     list += '\0';
     // No window handle: a set-up routine on this platform would read it as
     // its own structure, and none shows a dialog anyway.
     return SQLConfigDataSource(nullptr, systemDsn ? ODBC_ADD_SYS_DSN : ODBC_ADD_DSN,
-                               ToDbText(driver).c_str(), list.c_str()) != FALSE;
+                               ToUtf8(driver).c_str(), list.c_str()) != FALSE;
 }
 
 bool WriteDataSource(const wxString& driver, const TDsnAttributes& attributes, bool systemDsn)

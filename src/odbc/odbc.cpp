@@ -48,9 +48,9 @@ bool TDb::Open()
         return false;
     if (!m_hdbc.Allocate(SQL_HANDLE_DBC, m_connectInf->GetHenv()))
         return false;
-    const std::string dsn = ToDbText(m_connectInf->GetDsn());
-    const std::string user = ToDbText(m_connectInf->GetUser());
-    const std::string password = ToDbText(m_connectInf->GetPassword());
+    const std::string dsn = ToUtf8(m_connectInf->GetDsn());
+    const std::string user = ToUtf8(m_connectInf->GetUser());
+    const std::string password = ToUtf8(m_connectInf->GetPassword());
     const SQLRETURN rc =
         SQLConnect(m_hdbc.Get(), (SQLCHAR*)dsn.c_str(), SQL_NTS, (SQLCHAR*)user.c_str(), SQL_NTS,
                    (SQLCHAR*)password.c_str(), SQL_NTS);
@@ -152,10 +152,4 @@ wxString FromDbText(const char* text)
             return s;
     }
     return wxString(text, wxCSConv(wxFONTENCODING_CP1252));
-}
-
-std::string ToDbText(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return std::string(utf8.data(), utf8.length());
 }

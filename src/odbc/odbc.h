@@ -93,7 +93,4 @@ wxString FormatOdbcErrors(TDb* db, const char* file, int line);
 // off at the end of a full buffer is dropped rather than misread.
 wxString FromDbText(const char* text);
 
-// Text for the driver manager's narrow API.
-std::string ToDbText(const wxString& text);
-
 #endif
