@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the normal build
-# (GUI tests under Xvfb) and the model and file tests under AddressSanitizer
+# (GUI tests under Xvfb) and the window-free tests under AddressSanitizer
 # and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +12,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTKV_SANITIZE=ON -DTKV_GUI=OF
 cmake --build build-asan -j"$(nproc)"
 
 status=0
-echo "== Sanitizer build (model and file tests)"
+echo "== Sanitizer build (window-free tests)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-asan --output-on-failure || status=1
 echo "== Main build (all tests)"

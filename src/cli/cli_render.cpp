@@ -86,7 +86,8 @@ int RunRender(const std::vector<std::string>& args)
     if (files.size() != 2)
         return PrintUsage(true);
     const std::string& out = files[0];
-    if (!EndsWith(out, ".svg") && !EndsWith(out, ".png")) {
+    const char* format = EndsWith(out, ".svg") ? "svg" : EndsWith(out, ".png") ? "png" : nullptr;
+    if (!format) {
         std::cerr << "tkv-calc: " << out << ": das Bild muss auf .png oder .svg enden\n";
         return PrintUsage(true);
     }
@@ -96,8 +97,8 @@ int RunRender(const std::vector<std::string>& args)
     const std::string program = RenderProgram();
     const std::string w = std::to_string(width);
     const std::string h = std::to_string(height);
-    const char* argv[] = {program.c_str(), out.c_str(), files[1].c_str(), w.c_str(), h.c_str(),
-                          nullptr};
+    const char* argv[] = {program.c_str(), format,   out.c_str(), files[1].c_str(),
+                          w.c_str(),       h.c_str(), nullptr};
     execv(program.c_str(), const_cast<char* const*>(argv));
     std::cerr << "tkv-calc: --render: " << program << ": " << std::strerror(errno) << "\n";
     return 1;

@@ -2,7 +2,7 @@
 // command line and hands over to it. Draws the program's page (the same
 // painter as the window) into a PNG or SVG file.
 //
-//   tkv-render OUT.png|OUT.svg FILE.tkv WIDTH HEIGHT
+//   tkv-render png|svg OUT FILE.tkv WIDTH HEIGHT
 //
 // Exit status as tkv-calc's: 0 fine, 1 the file or the image failed, 2 wrong
 // usage. Messages are tkv-calc's.
@@ -156,20 +156,6 @@ bool RenderSvg(const std::string& out, const TComponent& c, const wxSize& screen
     return true;
 }
 
-bool EndsWith(const std::string& s, const char* suffix)
-{
-    const size_t n = std::strlen(suffix);
-    if (s.size() < n)
-        return false;
-    for (size_t i = 0; i < n; ++i) {
-        const char a = s[s.size() - n + i];
-        const char lower = a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a;
-        if (lower != suffix[i])
-            return false;
-    }
-    return true;
-}
-
 bool ParseSide(const char* text, int* value)
 {
     char* end = nullptr;
@@ -186,14 +172,16 @@ bool ParseSide(const char* text, int* value)
 int main(int argc, char** argv)
 {
     int width = 0, height = 0;
-    if (argc != 5 || !ParseSide(argv[3], &width) || !ParseSide(argv[4], &height)) {
-        std::cerr << "Aufruf: tkv-render AUSGABE.png|AUSGABE.svg DATEI.tkv BREITE HOEHE\n";
+    const std::string format = argc > 1 ? argv[1] : "";
+    if (argc != 6 || (format != "png" && format != "svg") || !ParseSide(argv[4], &width) ||
+        !ParseSide(argv[5], &height)) {
+        std::cerr << "Aufruf: tkv-render png|svg AUSGABE DATEI.tkv BREITE HOEHE\n";
         return 2;
     }
-    const std::string out = argv[1];
-    const std::string in = argv[2];
+    const std::string out = argv[2];
+    const std::string in = argv[3];
     const wxSize screen(width, height);
-    const bool svg = EndsWith(out, ".svg");
+    const bool svg = format == "svg";
     std::string error;
     std::unique_ptr<TComponent> c = LoadComponentFile(in, &error);
     if (!c) {
