@@ -83,43 +83,49 @@ void BM_SimStepOffscreen(benchmark::State& state)
 }
 BENCHMARK(BM_SimStepOffscreen)->Unit(benchmark::kMillisecond);
 
-// Repaint onto a shown window through a client device context, as the
-// document draws at every recalculation. With repaints = 2 the window's paint
-// handler draws the page once more, as the refresh after each step does.
+// Repaint onto a shown window. Mode 0: the window's own paint at once
+// (Refresh and Update), as the view repaints after every recalculation.
+// Mode 1: through a client device context only; mode 2: a client device
+// context and then the window's paint, the two paints of earlier versions.
 void BM_SimStepOnWindow(benchmark::State& state)
 {
-    const bool alsoPaint = state.range(0) == 2;
+    const long mode = state.range(0);
     auto c = FourLayerWall();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "tkv-bench-simstep", wxPoint(0, 0), kScreen);
     auto* canvas = new wxWindow(frame, wxID_ANY);
     canvas->SetBackgroundColour(*wxWHITE);
     TPageGeometry g;
+    long paints = 0;
     canvas->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
         wxPaintDC dc(canvas);
         DrawPage(dc, *c, kScreen, &g);
+        ++paints;
     });
     frame->Show();
     for (int i = 0; i < 20; ++i)
         wxTheApp->Yield(true);
 
     TRepaintOnChange repaint([&] {
-        {
+        if (mode != 0) {
             wxClientDC dc(canvas);
             DrawPage(dc, *c, kScreen, &g);
         }
-        if (alsoPaint) {
+        if (mode != 1) {
             canvas->Refresh();
             canvas->Update();
         }
     });
     c->SetListener(&repaint);
+    paints = 0;
     RunSteps(state, *c);
     c->SetListener(nullptr);
+    state.counters["paints_per_step"] =
+        state.iterations() ? static_cast<double>(paints) / state.iterations() : 0.0;
     state.counters["window_w"] = canvas->GetClientSize().x;
     state.counters["window_h"] = canvas->GetClientSize().y;
     frame->Destroy();
     wxTheApp->Yield(true);
 }
-BENCHMARK(BM_SimStepOnWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimStepOnWindow)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -105,6 +105,13 @@ TFrame::~TFrame()
 {
     if (m_docManager && m_fileMenu)
         m_docManager->FileHistoryRemoveMenu(m_fileMenu);
+    // Views that outlive the frame (their documents close later) must not
+    // reach it.
+    if (m_docManager)
+        for (wxObject* doc : m_docManager->GetDocuments())
+            for (wxObject* view : static_cast<wxDocument*>(doc)->GetViews())
+                if (auto* own = dynamic_cast<TView*>(view); own && own->GetHost() == this)
+                    own->SetHost(nullptr);
     if (m_timer)
         m_timer->Stop();
     if (m_canvas)
