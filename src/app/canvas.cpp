@@ -1,8 +1,8 @@
 #include "app/canvas.h"
 
 #include "app/runcontrol.h"
-#include "view/dcpagecanvas.h"
 #include "page/pagepainter.h"
+#include "view/dcpagecanvas.h"
 #include "view/view.h"
 
 #include <wx/dcclient.h>

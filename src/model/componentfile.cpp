@@ -8,9 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <sys/stat.h>
 #include <utility>
 

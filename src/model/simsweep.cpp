@@ -3,12 +3,10 @@
 #include "model/component.h"
 #include "model/numtext.h"
 
-long& TSimParams::At(int i)
-{
-    long* const fields[kCount] = {&startTi, &startTa, &startRFi, &startRFa, &stepT,
-                                  &stepF,   &limitTi, &limitTa,  &limitRFi, &limitRFa};
-    return *fields[i];
-}
+long TSimParams::* const TSimParams::kFields[kCount] = {
+    &TSimParams::startTi, &TSimParams::startTa, &TSimParams::startRFi, &TSimParams::startRFa,
+    &TSimParams::stepT,   &TSimParams::stepF,   &TSimParams::limitTi,  &TSimParams::limitTa,
+    &TSimParams::limitRFi, &TSimParams::limitRFa};
 
 TSimParams TSimParams::FromTexts(const wxString* texts)
 {
@@ -20,14 +18,6 @@ TSimParams TSimParams::FromTexts(const wxString* texts)
 
 TSimSweep::TSimSweep() = default;
 TSimSweep::~TSimSweep() = default;
-
-TSimParams TSimSweep::Zero()
-{
-    TSimParams p;
-    for (int i = 0; i < TSimParams::kCount; ++i)
-        p.At(i) = 0;
-    return p;
-}
 
 void TSimSweep::Abandon()
 {

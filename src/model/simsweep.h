@@ -25,12 +25,15 @@ struct TSimParams
     long limitRFa = 90;
 
     // Parameter i in toolbar order, 0 <= i < kCount.
-    long& At(int i);
-    long At(int i) const { return const_cast<TSimParams*>(this)->At(i); }
+    long& At(int i) { return this->*kFields[i]; }
+    long At(int i) const { return this->*kFields[i]; }
 
     // Reads the ten texts (toolbar order) as the toolbar's fields are read:
     // whole numbers as strtol reads them, so "2.5" is 2 and "" or "abc" is 0.
     static TSimParams FromTexts(const wxString* texts);
+
+private:
+    static long TSimParams::* const kFields[kCount];
 };
 
 // The climate sweep of a simulation run, without any window: which climate
@@ -87,9 +90,7 @@ private:
     std::unique_ptr<TComponent> m_backup;
     int m_phase = -1;
     bool m_condArmed = false;
-    TSimParams m_params = Zero();
-
-    static TSimParams Zero();
+    TSimParams m_params{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 };
 
 #endif

@@ -200,9 +200,7 @@ int main(int argc, char** argv)
     {
         wxBitmap scratch(1, 1, 24);
         wxMemoryDC measure(scratch);
-        TDCPageCanvas measuring(measure);
-        TRecordingPageCanvas canvas(&measuring);
-        DrawPage(canvas, *c, ToPageSize(screen), &geometry);
+        MeasurePage(measure, *c, screen, &geometry);
     }
     if (!geometry.drawn)
         std::cerr << "tkv-calc: " << in

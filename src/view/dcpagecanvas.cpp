@@ -110,3 +110,17 @@ void DrawPage(TPageCanvas& canvas, const TComponent& component, const wxSize& sc
 {
     DrawPage(canvas, component, ToPageSize(screen), geometry);
 }
+
+void MeasurePage(wxDC& dc, const TComponent& component, const wxSize& screen,
+                 TPageGeometry* geometry)
+{
+    // Texts drawn before the page's first font use the device's own.
+    const wxFont initialFont = dc.GetFont();
+    {
+        TDCPageCanvas measuring(dc);
+        TRecordingPageCanvas canvas(&measuring);
+        DrawPage(canvas, component, ToPageSize(screen), geometry);
+    }
+    if (initialFont.IsOk())
+        dc.SetFont(initialFont);
+}

@@ -64,6 +64,11 @@ inline wxRect ToWxRect(const TPageRect& rect)
     return wxRect(rect.x, rect.y, rect.width, rect.height);
 }
 
+// Lays the page out and measures it on dc, texts in the device's fonts,
+// without drawing anything; dc keeps its font.
+void MeasurePage(wxDC& dc, const TComponent& component, const wxSize& screen,
+                 TPageGeometry* geometry);
+
 // The page on any canvas, for a screen size as the window library gives it.
 void DrawPage(TPageCanvas& canvas, const TComponent& component, const wxSize& screen,
               TPageGeometry* geometry);

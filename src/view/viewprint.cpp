@@ -36,7 +36,7 @@ public:
         double scaleX = 0.0;
         double scaleY = 0.0;
         dc->GetUserScale(&scaleX, &scaleY);
-        const wxRect bounds = ToWxRect(MeasurePage(*dc, *component));
+        const wxRect bounds = ToWxRect(PageOnDevice(*dc, *component));
         const wxRect area = GetLogicalPageRect();
         if (!bounds.IsEmpty() && !area.IsEmpty() && std::isfinite(scaleX) &&
             std::isfinite(scaleY) && scaleX > 0.0 && scaleY > 0.0) {
@@ -58,16 +58,10 @@ public:
 private:
     // Everything the page draws on this device, texts in its own fonts,
     // without drawing anything.
-    static TPageRect MeasurePage(wxDC& dc, const TComponent& component)
+    static TPageRect PageOnDevice(wxDC& dc, const TComponent& component)
     {
-        // Texts drawn before the page's first font use the device's own.
-        const wxFont initialFont = dc.GetFont();
-        TDCPageCanvas measuring(dc);
-        TRecordingPageCanvas canvas(&measuring);
         TPageGeometry geometry;
-        DrawPage(canvas, component, ToPageSize(wxScreenDC().GetSize()), &geometry);
-        if (initialFont.IsOk())
-            dc.SetFont(initialFont);
+        MeasurePage(dc, component, wxScreenDC().GetSize(), &geometry);
         return PageBounds(geometry);
     }
 };
