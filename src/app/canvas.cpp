@@ -111,10 +111,13 @@ double TCanvas::FitZoom() const
     const wxSize client = GetClientSize();
     if (client.x <= 0 || client.y <= 0)
         return m_zoom;
-    // Scrollbars may take room once the page is larger than the window;
-    // fitted, the page needs none.
-    return ClampZoom(std::min(static_cast<double>(client.x) / m_pageArea.x,
-                              static_cast<double>(client.y) / m_pageArea.y));
+    // The scroll area is whole scroll units, and texts measured at another
+    // size make the page a few pixels larger or smaller when it is drawn
+    // again: one unit to spare keeps the scrollbars from coming back.
+    const auto fit = [](int pixels, int area) {
+        return static_cast<double>((pixels / kPixelsPerUnit - 1) * kPixelsPerUnit) / area;
+    };
+    return ClampZoom(std::min(fit(client.x, m_pageArea.x), fit(client.y, m_pageArea.y)));
 }
 
 void TCanvas::SetZoom(double zoom)
@@ -194,7 +197,8 @@ void TCanvas::FitPage(int offset, const wxSize& area)
 void TCanvas::ApplyScrollArea(int x, int y)
 {
     const auto units = [this](int pixels) {
-        return static_cast<int>(std::ceil(pixels * m_zoom / kPixelsPerUnit));
+        // The epsilon keeps a product like 720.0000001 from taking another unit.
+        return static_cast<int>(std::ceil(pixels * m_zoom / kPixelsPerUnit - 1e-9));
     };
     SetScrollbars(kPixelsPerUnit, kPixelsPerUnit, units(m_pageArea.x), units(m_pageArea.y), x,
                   y, true);
