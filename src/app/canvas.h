@@ -4,9 +4,11 @@
 #include <wx/scrolwin.h>
 
 #include <functional>
+#include <memory>
 
 struct TPageGeometry;
 class TRunInput;
+class wxEventFilter;
 class TView;
 class wxView;
 
@@ -85,6 +87,10 @@ private:
     // (x, y) scroll units.
     void ApplyScrollArea(int x, int y);
     void OnHover(wxMouseEvent& event);
+    // A wheel turned over the page while the hover tip holds the pointer:
+    // the tip closes and the page scrolls or zooms as under the wheel.
+    void WheelOverTip(const wxMouseEvent& event, const wxPoint& at);
+    friend class TTipWheelFilter;
 
     wxView* m_view;
     TView* m_hoverView;
@@ -95,6 +101,8 @@ private:
     bool m_fitPending = false;
     double m_zoom = 1.0;
     std::function<void(double)> m_zoomListener;
+    std::unique_ptr<wxEventFilter> m_tipWheel;
+    int m_wheelRest = 0; // wheel rotation not yet scrolled, for fine wheels
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_NO_COPY_CLASS(TCanvas);

@@ -1,8 +1,5 @@
 // Scrolling and zoom of the page in the main window.
-#include "apptest.h"
-
-#include "app/canvas.h"
-#include "app/ids.h"
+#include "test_sim_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +92,28 @@ TEST_F(CanvasScroll, RealWheelTurnScrollsDownAndUp)
     TurnWheel(false);
     EXPECT_LT(WaitForScroll(down).y, down.y);
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
+}
+
+TEST_F(CanvasScroll, WheelOverAnOpenTipScrollsAndClosesIt)
+{
+    // The tip grabs the pointer: the wheel reaches the tip, not the canvas.
+    TView* view = simtest::OpenAndPaint(simtest::ExamplePath("aussenwand-tauwasser.tkv"));
+    ASSERT_NE(view, nullptr);
+    const TPageGeometry& g = view->GetGeometry();
+    const wxPoint marker = simtest::PageToWindow(g.boundaryX[2] + 4, g.tempY[2] - 4);
+    const wxPoint at = canvas()->ClientToScreen(marker);
+    ASSERT_EQ(std::system(wxString::Format("xdotool mousemove %d %d", at.x, at.y).utf8_str()), 0);
+    for (int i = 0; i < 100 && !view->GetTipWindow(); ++i) {
+        tkvtest::Pump(1);
+        wxMilliSleep(10);
+    }
+    ASSERT_NE(view->GetTipWindow(), nullptr);
+
+    ASSERT_EQ(std::system("xdotool click 5"), 0);
+    EXPECT_GT(WaitForScroll(wxPoint(0, 0)).y, 0);
+    EXPECT_EQ(view->GetTipWindow(), nullptr);
+    wxUIActionSimulator().MouseMove(1275, 1020);
+    simtest::CloseToNew();
 }
 
 TEST_F(CanvasScroll, KeysScrollTheFocusedCanvas)
