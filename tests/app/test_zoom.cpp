@@ -1,9 +1,12 @@
 // Scrolling and zoom of the page in the main window.
 #include "test_sim_helpers.h"
 
+#include "imagecompare.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/config.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/print.h>
 #include <wx/statusbr.h>
@@ -206,6 +209,38 @@ TEST_F(ZoomTest, CtrlWheelZoomsAroundTheMouse)
     }
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
     EXPECT_EQ(ScrollArea(), area);
+}
+
+TEST_F(ZoomTest, PageIsDrawnAtTheZoom)
+{
+    // Drawn as a paint draws it (the canvas prepares the device context),
+    // on a bitmap large enough for the whole page.
+    TView* view = simtest::OpenAndPaint(simtest::ExamplePath("aussenwand-tauwasser.tkv"));
+    ASSERT_NE(view, nullptr);
+    const auto inkAt = [&](double zoom) {
+        canvas()->SetZoom(zoom);
+        canvas()->Scroll(0, 0);
+        tkvtest::Pump();
+        wxBitmap bitmap(2000, 2200, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        canvas()->DoPrepareDC(dc);
+        view->OnDraw(&dc);
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+        return imagecompare::InkBox(image, wxRect(0, 0, image.GetWidth(), image.GetHeight()));
+    };
+    const wxRect full = inkAt(1.0);
+    const wxRect half = inkAt(0.5);
+    ASSERT_FALSE(full.IsEmpty());
+    ASSERT_GT(full.GetTop(), 0) << "the page offset keeps the titles in view";
+    // Texts are laid out at their drawn size, so allow a few pixels.
+    EXPECT_NEAR(half.GetLeft(), full.GetLeft() / 2.0, 3);
+    EXPECT_NEAR(half.GetTop(), full.GetTop() / 2.0, 3);
+    EXPECT_NEAR(half.GetRight(), full.GetRight() / 2.0, 6);
+    EXPECT_NEAR(half.GetBottom(), full.GetBottom() / 2.0, 6);
+    simtest::CloseToNew();
 }
 
 TEST_F(ZoomTest, KeysAndMenuStepThroughTheZoom)
