@@ -8,11 +8,11 @@ class wxMouseEvent;
 class wxStaticText;
 
 // Where a tip of size tip goes for the mouse at pointer (screen pixels):
-// below and right of the pointer, else above, right or left of it, always
-// inside area and never over the pointer itself, so that the window below
-// keeps the pointer. cursor is the pointer's image size; the tip keeps out
-// of it where there is room. Only a tip that fits nowhere beside the pointer
-// is merely clamped into area.
+// below the cursor image, else above the pointer, else right or left of it,
+// moved along that side to stay inside area. The tip never covers the
+// pointer's hot spot, so the window below keeps the pointer; cursor is the
+// cursor image's size. Only a tip larger than area may cover it; it keeps
+// its top left corner inside.
 wxPoint PlaceTip(const wxPoint& pointer, const wxSize& tip, const wxRect& area,
                  const wxSize& cursor);
 

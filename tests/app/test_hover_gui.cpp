@@ -185,6 +185,20 @@ TEST_F(HoverGui, ClosingTheDocumentClosesTheTip)
     EXPECT_FALSE(tipRef);
 }
 
+// The frame goes while a tip is open: the tip, a child of the frame, goes
+// with it, once.
+TEST_F(HoverGui, EndingTheProgramWithAnOpenTip)
+{
+    const wxPoint m1 = TempMarker(0);
+    simtest::MoveToPage(m1.x, m1.y);
+    wxWeakRef<TTipPopup> tipRef(m_view->GetTipWindow());
+    ASSERT_TRUE(tipRef);
+    tkvtest::RestartApp();
+    tkvtest::Pump();
+    EXPECT_FALSE(tipRef);
+    ASSERT_NE(tkvtest::Frame(), nullptr);
+}
+
 // The real pointer, moved through the X server: a grabbing tip would take its
 // motion, so the tip would stay open off the regions and no second tip could
 // open.
