@@ -6,39 +6,9 @@
 #include "view/view.h"
 
 #include <wx/dcclient.h>
-#include <wx/eventfilter.h>
-#include <wx/tipwin.h>
 
 #include <algorithm>
 #include <cmath>
-
-// An open hover tip grabs the pointer, so a wheel turned over the page
-// reaches the tip instead of the canvas, and nothing scrolled.
-class TTipWheelFilter : public wxEventFilter
-{
-public:
-    explicit TTipWheelFilter(TCanvas& canvas) : m_canvas(canvas) { wxEvtHandler::AddFilter(this); }
-    ~TTipWheelFilter() override { wxEvtHandler::RemoveFilter(this); }
-
-    int FilterEvent(wxEvent& event) override
-    {
-        if (event.GetEventType() != wxEVT_MOUSEWHEEL || !m_canvas.m_hoverView)
-            return Event_Skip;
-        auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
-        wxTipWindow* tip = m_canvas.m_hoverView->GetTipWindow();
-        if (!source || !tip || (source != tip && wxGetTopLevelParent(source) != tip))
-            return Event_Skip;
-        const auto& wheel = static_cast<const wxMouseEvent&>(event);
-        const wxPoint at = m_canvas.ScreenToClient(source->ClientToScreen(wheel.GetPosition()));
-        if (!wxRect(m_canvas.GetClientSize()).Contains(at))
-            return Event_Skip;
-        m_canvas.WheelOverTip(wheel, at);
-        return Event_Processed;
-    }
-
-private:
-    TCanvas& m_canvas;
-};
 
 wxBEGIN_EVENT_TABLE(TCanvas, wxScrolledWindow)
     EVT_MOUSE_EVENTS(TCanvas::OnMouseEvent)
@@ -48,8 +18,7 @@ TCanvas::TCanvas(wxView* view, wxWindow* parent, const wxPoint& pos, const wxSiz
                  long style)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, style, "panel"),
       m_view(view),
-      m_hoverView(nullptr),
-      m_tipWheel(std::make_unique<TTipWheelFilter>(*this))
+      m_hoverView(nullptr)
 {
 }
 
@@ -93,6 +62,15 @@ void TCanvas::DoPrepareDC(wxDC& dc)
         dc.SetDeviceOrigin(origin.x, origin.y + std::lround(m_pageOffset * m_zoom));
     }
     dc.SetUserScale(m_zoom, m_zoom);
+}
+
+void TCanvas::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    wxScrolledWindow::ScrollWindow(dx, dy, rect);
+    // The hover state stays in its region, as after a tip closed itself:
+    // the next region the mouse reaches opens the next tip.
+    if (m_hoverView && (dx != 0 || dy != 0))
+        m_hoverView->CloseTip();
 }
 
 wxPoint TCanvas::WindowToPage(const wxPoint& window) const
@@ -250,33 +228,6 @@ void TCanvas::OnMouseEvent(wxMouseEvent& event)
     }
     // The toolkit's scrolled window scrolls the rest of the way.
     event.Skip();
-}
-
-void TCanvas::WheelOverTip(const wxMouseEvent& event, const wxPoint& at)
-{
-    // The tip belongs to the point the page is moved away from.
-    if (m_hoverView)
-        m_hoverView->CloseTip();
-    if (event.GetWheelRotation() == 0)
-        return;
-    if (event.ControlDown()) {
-        const bool in = event.GetWheelRotation() > 0;
-        SetZoom(in ? ZoomStepIn(m_zoom) : ZoomStepOut(m_zoom), at);
-        return;
-    }
-    // As the toolkit scrolls: lines per notch, rotation upwards scrolls up.
-    const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
-    m_wheelRest += event.GetWheelRotation();
-    const int lines = m_wheelRest / delta * std::max(1, event.GetLinesPerAction());
-    m_wheelRest %= delta;
-    if (lines == 0)
-        return;
-    int x = 0, y = 0;
-    GetViewStart(&x, &y);
-    if (event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL)
-        Scroll(std::max(0, x + lines), -1);
-    else
-        Scroll(-1, std::max(0, y - lines));
 }
 
 void TCanvas::OnHover(wxMouseEvent& event)

@@ -4,11 +4,9 @@
 #include <wx/scrolwin.h>
 
 #include <functional>
-#include <memory>
 
 struct TPageGeometry;
 class TRunInput;
-class wxEventFilter;
 class TView;
 class wxView;
 
@@ -33,6 +31,8 @@ public:
 
     // Scrolling, then the page offset and the zoom.
     void DoPrepareDC(wxDC& dc) override;
+    // Closes the hover tip: it names a point that is no longer under the mouse.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     void OnMouseEvent(wxMouseEvent& event);
 
     wxView* GetView() const { return m_view; }
@@ -87,10 +87,6 @@ private:
     // (x, y) scroll units.
     void ApplyScrollArea(int x, int y);
     void OnHover(wxMouseEvent& event);
-    // A wheel turned over the page while the hover tip holds the pointer:
-    // the tip closes and the page scrolls or zooms as under the wheel.
-    void WheelOverTip(const wxMouseEvent& event, const wxPoint& at);
-    friend class TTipWheelFilter;
 
     wxView* m_view;
     TView* m_hoverView;
@@ -101,8 +97,6 @@ private:
     bool m_fitPending = false;
     double m_zoom = 1.0;
     std::function<void(double)> m_zoomListener;
-    std::unique_ptr<wxEventFilter> m_tipWheel;
-    int m_wheelRest = 0; // wheel rotation not yet scrolled, for fine wheels
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_NO_COPY_CLASS(TCanvas);

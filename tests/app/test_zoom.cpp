@@ -97,9 +97,9 @@ TEST_F(CanvasScroll, RealWheelTurnScrollsDownAndUp)
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
 }
 
-TEST_F(CanvasScroll, WheelOverAnOpenTipScrollsAndClosesIt)
+TEST_F(CanvasScroll, WheelWithAnOpenTipScrollsAndClosesIt)
 {
-    // The tip grabs the pointer: the wheel reaches the tip, not the canvas.
+    // Left open, the tip would name a point no longer under the mouse.
     TView* view = simtest::OpenAndPaint(simtest::ExamplePath("aussenwand-tauwasser.tkv"));
     ASSERT_NE(view, nullptr);
     const TPageGeometry& g = view->GetGeometry();
@@ -320,14 +320,16 @@ TEST_F(ZoomTest, FitShowsTheWholePageAndHundredRestoresIt)
     apptest::Command(ID_ZOOM_100);
     tkvtest::Pump();
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
-    // Whole scroll units, never less than the window.
+    // Whole scroll units; the toolkit may report the window's size where
+    // that is larger.
     const auto units = [](int pixels) {
         return (pixels + TCanvas::kPixelsPerUnit - 1) / TCanvas::kPixelsPerUnit *
                TCanvas::kPixelsPerUnit;
     };
     const wxSize natural = canvas()->GetPageArea();
-    EXPECT_EQ(ScrollArea(), wxSize(std::max(client.x, units(natural.x)),
-                                   std::max(client.y, units(natural.y))));
+    EXPECT_GE(ScrollArea().x, units(natural.x));
+    EXPECT_LE(ScrollArea().x, std::max(client.x, units(natural.x)));
+    EXPECT_EQ(ScrollArea().y, units(natural.y));
 }
 
 TEST_F(ZoomTest, WorksWithoutADocument)
