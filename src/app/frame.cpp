@@ -140,8 +140,10 @@ TFrame::~TFrame()
                     own->SetHost(nullptr);
     if (m_timer)
         m_timer->Stop();
-    if (m_canvas)
+    if (m_canvas) {
         m_canvas->SetRunInput(nullptr);
+        m_canvas->SetZoomListener(nullptr);
+    }
     m_run.reset();
     delete m_timer;
     delete m_help;
