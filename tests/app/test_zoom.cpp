@@ -321,14 +321,14 @@ TEST_F(ZoomTest, FitShowsTheWholePageAndHundredRestoresIt)
     tkvtest::Pump();
     EXPECT_DOUBLE_EQ(Zoom(), 1.0);
     // Whole scroll units; the toolkit may report the window's size where
-    // that is larger.
+    // that is larger (with or without a classic scrollbar).
     const auto units = [](int pixels) {
         return (pixels + TCanvas::kPixelsPerUnit - 1) / TCanvas::kPixelsPerUnit *
                TCanvas::kPixelsPerUnit;
     };
     const wxSize natural = canvas()->GetPageArea();
     EXPECT_GE(ScrollArea().x, units(natural.x));
-    EXPECT_LE(ScrollArea().x, std::max(client.x, units(natural.x)));
+    EXPECT_LE(ScrollArea().x, std::max(canvas()->GetSize().x, units(natural.x)));
     EXPECT_EQ(ScrollArea().y, units(natural.y));
 }
 
