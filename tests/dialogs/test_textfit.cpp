@@ -127,20 +127,24 @@ private:
             Fault("check/radio text", label, extent, room);
     }
 
-    // A button's best size is at least the toolkit's default button width,
-    // so it says nothing about its label; a twin made to fit exactly
-    // (wxBU_EXACTFIT) has GTK's natural width: border and padding plus the
-    // label.
+    // A button's best size is GTK's natural width, border and padding plus
+    // the label, unless that is below the toolkit's default button width,
+    // which it then reports instead. In that case a twin with the same id and
+    // a label too wide for the default gives the border.
     void CheckButton(wxButton* button)
     {
         ++m_checked;
-        auto* twin = new wxButton(button->GetParent(), wxID_ANY, button->GetLabel(),
-                                  wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-        twin->SetFont(button->GetFont());
-        const int natural = twin->GetBestSize().x;
-        twin->Destroy();
         const int extent = WidestLine(button, button->GetLabelText());
-        const int room = VisibleRect(button).width - std::max(0, natural - extent);
+        button->InvalidateBestSize();
+        int border = button->GetBestSize().x - extent;
+        if (button->GetBestSize().x <= wxButton::GetDefaultSize(button).x) {
+            const wxString wide = button->GetLabelText() + wxString('M', 30);
+            auto* twin = new wxButton(button->GetParent(), button->GetId(), wide);
+            twin->SetFont(button->GetFont());
+            border = twin->GetBestSize().x - twin->GetTextExtent(wide).x;
+            twin->Destroy();
+        }
+        const int room = VisibleRect(button).width - std::max(0, border);
         if (extent > room)
             Fault("button", button->GetLabelText(), extent, room);
     }
