@@ -127,24 +127,30 @@ private:
             Fault("check/radio text", label, extent, room);
     }
 
-    // A button's best size is GTK's natural width, border and padding plus
-    // the label, unless that is below the toolkit's default button width,
-    // which it then reports instead. In that case a twin with the same id and
-    // a label too wide for the default gives the border.
+    // A button's best size is GTK's natural width (border, padding and the
+    // whole label), raised to the toolkit's default button width when below
+    // it: a button at least that wide shows its label. A narrower one may
+    // still, if its natural width was below the default; its border then
+    // comes from a twin with the same id and a label too wide for the
+    // default (an estimate: GTK pads stock buttons a little less).
     void CheckButton(wxButton* button)
     {
         ++m_checked;
-        const int extent = WidestLine(button, button->GetLabelText());
+        const int width = VisibleRect(button).width;
         button->InvalidateBestSize();
-        int border = button->GetBestSize().x - extent;
-        if (button->GetBestSize().x <= wxButton::GetDefaultSize(button).x) {
+        const int best = button->GetBestSize().x;
+        if (width >= best)
+            return;
+        const int extent = WidestLine(button, button->GetLabelText());
+        int border = best - extent;
+        if (best <= wxButton::GetDefaultSize(button).x) {
             const wxString wide = button->GetLabelText() + wxString('M', 30);
             auto* twin = new wxButton(button->GetParent(), button->GetId(), wide);
             twin->SetFont(button->GetFont());
             border = twin->GetBestSize().x - twin->GetTextExtent(wide).x;
             twin->Destroy();
         }
-        const int room = VisibleRect(button).width - std::max(0, border);
+        const int room = width - std::max(0, border);
         if (extent > room)
             Fault("button", button->GetLabelText(), extent, room);
     }
