@@ -74,6 +74,8 @@ private:
     void OnGroupSelected(wxGridEvent& event);
     void OnMaterialSelected(wxGridEvent& event);
     void OnValueSelected(wxGridEvent& event);
+    void OnValueDoubleClick(wxGridEvent& event);
+    void OnGridTabbing(wxGridEvent& event);
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -81,6 +83,8 @@ private:
     void OnChange(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
 
+    // "OK": writes the chosen rows into the target and closes (wxID_OK).
+    void TakeChosen();
     bool IsOwnGroupChosen() const;
     long ChosenSatz() const;
     void UpdateOwnButtons();
