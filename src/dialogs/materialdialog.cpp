@@ -92,12 +92,15 @@ wxString U(const char* utf8)
 // Gap between a column label's text and the column's edges (wxGrid draws
 // labels with a few pixels of margin on each side).
 constexpr int kLabelMargin = 8;
+// Kept free right of the last column, so that it never touches the edge.
+constexpr int kSpare = 4;
 
-// The shares of the columns applied to the width the grid really has: the
-// tables size them while the grid still has its creation width, before the
-// sizer takes its margins. Room for a vertical scroll bar is kept, so that a
-// long list never hides the last column; a column is never narrower than its
-// label, and the last one takes what is left.
+// The tables share the width out by percentages alone; with a larger desktop
+// font a heading would be cut (seen at 15 pt: "Gruppe" needs 86 of its 68
+// pixels, and 24 of the 20 pixels of the label row). Here a column is never
+// narrower than its heading, the last one takes what is left, room for a
+// vertical scroll bar is kept so that a long list hides no column, and the
+// label row grows when the font needs it.
 void FitColumns(wxGrid* grid, const std::vector<TColumnDef>& columns)
 {
     const int count = std::min(grid->GetNumberCols(), static_cast<int>(columns.size()));
@@ -106,24 +109,24 @@ void FitColumns(wxGrid* grid, const std::vector<TColumnDef>& columns)
     wxClientDC dc(grid);
     dc.SetFont(grid->GetLabelFont());
     const int available =
-        grid->GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) - 4;
+        grid->GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) - kSpare;
+    std::vector<int> least(count);
     std::vector<int> widths(count);
     int used = 0;
+    int labelHeight = 0;
     for (int i = 0; i < count; ++i) {
+        const wxSize text = dc.GetTextExtent(grid->GetColLabelValue(i));
+        least[i] = text.x + kLabelMargin;
+        labelHeight = std::max(labelHeight, text.y + kLabelMargin / 2);
         const double share = columns[i].GetWidthShare();
-        const int wanted = std::isfinite(share) && share > 0 ? static_cast<int>(available * share) : 0;
-        widths[i] = std::max(wanted, dc.GetTextExtent(grid->GetColLabelValue(i)).x + kLabelMargin);
+        const int wanted =
+            std::isfinite(share) && share > 0 ? static_cast<int>(available * share) : 0;
+        widths[i] = std::max(wanted, least[i]);
         used += widths[i];
     }
-    widths[count - 1] = std::max(widths[count - 1] - (used - available),
-                                 dc.GetTextExtent(grid->GetColLabelValue(count - 1)).x +
-                                     kLabelMargin);
+    widths[count - 1] = std::max(widths[count - 1] - (used - available), least[count - 1]);
     for (int i = 0; i < count; ++i)
         grid->SetColSize(i, widths[i]);
-    // The label row keeps its height unless the font needs more.
-    int labelHeight = 0;
-    for (int i = 0; i < count; ++i)
-        labelHeight = std::max(labelHeight, dc.GetTextExtent(grid->GetColLabelValue(i)).y + 4);
     if (labelHeight > grid->GetColLabelSize())
         grid->SetColLabelSize(labelHeight);
 }
