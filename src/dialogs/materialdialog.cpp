@@ -75,6 +75,14 @@ int FindRow(wxGrid* grid, long key)
     return -1;
 }
 
+// An arrow key clears the selection before it moves the cursor: the chosen
+// row would show unmarked once the focus has gone to the next grid.
+void MarkRow(wxGrid* grid, int row)
+{
+    if (grid && row >= 0 && row < grid->GetNumberRows())
+        grid->SelectRow(row);
+}
+
 void ChooseRow(wxGrid* grid, int row)
 {
     if (grid && row >= 0 && row < grid->GetNumberRows() && grid->GetNumberCols() > 0) {
@@ -336,6 +344,7 @@ void TMaterialDialog::OnGroupSelected(wxGridEvent& event)
     m_groupRow = event.GetRow();
     m_materialRow = 0;
     m_valueRow = 0;
+    MarkRow(m_groupGrid, m_groupRow);
     Requery(true, CellText(m_groupGrid, m_groupRow, 0));
 }
 
@@ -346,6 +355,7 @@ void TMaterialDialog::OnMaterialSelected(wxGridEvent& event)
         return;
     m_materialRow = event.GetRow();
     m_valueRow = 0;
+    MarkRow(m_materialGrid, m_materialRow);
     Requery(false, CellText(m_materialGrid, m_materialRow, 0));
 }
 
@@ -355,8 +365,7 @@ void TMaterialDialog::OnValueSelected(wxGridEvent& event)
     if (m_requerying)
         return;
     m_valueRow = event.GetRow();
-    if (m_valueGrid && m_valueRow >= 0 && m_valueRow < m_valueGrid->GetNumberRows())
-        m_valueGrid->SelectRow(m_valueRow);
+    MarkRow(m_valueGrid, m_valueRow);
 }
 
 void TMaterialDialog::OnValueDoubleClick(wxGridEvent& event)

@@ -585,6 +585,45 @@ TEST_F(BrowserKeyTest, GridsOpenNoEditor)
     EXPECT_EQ(kUntouched, m_target->Texts());
 }
 
+// Arrow keys choose as clicks do, and the chosen rows stay marked when the
+// focus moves on.
+TEST_F(BrowserKeyTest, ArrowKeysChooseAndMarkTheRows)
+{
+    Open();
+    wxGrid* groups = m_browser->GetGroupGrid();
+    wxGrid* materials = m_browser->GetMaterialGrid();
+    wxGrid* values = m_browser->GetValueGrid();
+    struct Step
+    {
+        int key;
+        int group, material, value;
+        const char* firstMaterial;
+    };
+    const Step steps[] = {
+        {WXK_DOWN, 1, 0, 0, "Beton 1800"},           {WXK_DOWN, 2, 0, 0, "Mineralwolle 035"},
+        {WXK_TAB, 2, 0, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 0, "Mineralwolle 035"},
+        {WXK_TAB, 2, 1, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+        {WXK_UP, 2, 1, 0, "Mineralwolle 035"},       {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key == WXK_TAB ? "Tab" : step.key == WXK_DOWN ? "Down" : "Up");
+        KeyInto(m_browser, step.key);
+        ASSERT_TRUE(m_browser);
+        EXPECT_EQ(step.group, m_browser->GetGroupRow());
+        EXPECT_EQ(step.material, m_browser->GetMaterialRow());
+        EXPECT_EQ(step.value, m_browser->GetValueRow());
+        EXPECT_EQ(wxString::FromUTF8(step.firstMaterial), materials->GetCellValue(0, 2));
+        EXPECT_EQ(std::vector<int>{step.group}, SelectedRows(groups));
+        EXPECT_EQ(std::vector<int>{step.material}, SelectedRows(materials));
+        EXPECT_EQ(std::vector<int>{step.value}, SelectedRows(values));
+    }
+    KeyInto(m_browser, WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
+    EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05", "3",
+                                     "7"}),
+              m_target->Texts());
+}
+
 // Return on a value row, a double click on it and "OK" take the same row in
 // the same way.
 TEST_F(BrowserKeyTest, ValueRowIsTakenByReturnDoubleClickAndOK)
