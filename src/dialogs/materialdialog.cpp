@@ -75,11 +75,14 @@ int FindRow(wxGrid* grid, long key)
     return -1;
 }
 
-// An arrow key clears the selection before it moves the cursor: the chosen
-// row would show unmarked once the focus has gone to the next grid.
+// A key that moves the cursor clears the selection first, also when there
+// is no row to move to: the chosen row is marked again.
 void MarkRow(wxGrid* grid, int row)
 {
-    if (grid && row >= 0 && row < grid->GetNumberRows())
+    if (!grid || row < 0 || row >= grid->GetNumberRows())
+        return;
+    const wxArrayInt selected = grid->GetSelectedRows();
+    if (selected.size() != 1 || selected[0] != row)
         grid->SelectRow(row);
 }
 
@@ -293,8 +296,10 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
         FitColumns(m_groupGrid, m_groupColumns);
         FitColumns(m_materialGrid, m_materialColumns);
         FitColumns(m_valueGrid, m_valueColumns);
-        for (wxGrid* grid : {m_groupGrid, m_materialGrid, m_valueGrid})
+        for (wxGrid* grid : {m_groupGrid, m_materialGrid, m_valueGrid}) {
             MakeBrowsable(grid);
+            grid->Bind(wxEVT_KEY_DOWN, &TMaterialDialog::OnGridKey, this);
+        }
         // The keyboard starts where a choice starts.
         m_groupGrid->SetFocus();
     }
@@ -365,6 +370,20 @@ void TMaterialDialog::OnValueSelected(wxGridEvent& event)
     if (m_requerying)
         return;
     m_valueRow = event.GetRow();
+    MarkRow(m_valueGrid, m_valueRow);
+}
+
+void TMaterialDialog::OnGridKey(wxKeyEvent& event)
+{
+    event.Skip();
+    // After the grid has handled the key.
+    CallAfter(&TMaterialDialog::MarkChosenRows);
+}
+
+void TMaterialDialog::MarkChosenRows()
+{
+    MarkRow(m_groupGrid, m_groupRow);
+    MarkRow(m_materialGrid, m_materialRow);
     MarkRow(m_valueGrid, m_valueRow);
 }
 

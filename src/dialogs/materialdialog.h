@@ -17,6 +17,7 @@ struct TOwnMaterial;
 class wxButton;
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
 class wxStaticText;
 
 // The material browser: groups, the materials of the chosen group and the
@@ -76,6 +77,9 @@ private:
     void OnValueSelected(wxGridEvent& event);
     void OnValueDoubleClick(wxGridEvent& event);
     void OnGridTabbing(wxGridEvent& event);
+    void OnGridKey(wxKeyEvent& event);
+    // Shows the chosen rows selected in all three grids.
+    void MarkChosenRows();
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);

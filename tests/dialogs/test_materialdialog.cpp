@@ -604,9 +604,11 @@ TEST_F(BrowserKeyTest, ArrowKeysChooseAndMarkTheRows)
         {WXK_TAB, 2, 0, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 0, "Mineralwolle 035"},
         {WXK_TAB, 2, 1, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
         {WXK_UP, 2, 1, 0, "Mineralwolle 035"},       {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+        // Past the last row: nothing to move to, the row stays marked.
+        {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},     {WXK_PAGEDOWN, 2, 1, 1, "Mineralwolle 035"},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(step.key == WXK_TAB ? "Tab" : step.key == WXK_DOWN ? "Down" : "Up");
+        SCOPED_TRACE(step.key);
         KeyInto(m_browser, step.key);
         ASSERT_TRUE(m_browser);
         EXPECT_EQ(step.group, m_browser->GetGroupRow());
