@@ -108,13 +108,13 @@ void PrintReport(const std::string& file, const TComponent& c, bool faulty)
                                 c.GetPointSamples()[j], S, c.GetPointPressures()[j],
                                 c.GetPointTemps()[j],
                                 c.GetPointFlags()[j] ? " (Ersatzpunkt)" : "");
-    std::cout << CFormatStd("  Diffusionswiderstand: %0.4f * 10^6 m²hPa/kg\n",
+    std::cout << CFormatStd("  Diffusionswiderstand: %0.4f * 10^6 m²·h·Pa/kg\n",
                             c.GetDiffResistance() / 1e6);
-    std::cout << CFormatStd("  Diffusionsstromdichte: %0.8f kg/(m²h)\n", c.GetDiffFlux());
+    std::cout << CFormatStd("  Diffusionsstromdichte: %0.8f kg/(m²·h)\n", c.GetDiffFlux());
     if (L > 1 || c.GetCondensate() > 0) {
         for (int q = 0; q < L; ++q)
-            std::cout << CFormatStd("  Abschnitt %d-%d: Widerstand %0.0f m²hPa/kg, "
-                                    "Diffusionsstrom %0.8f kg/(m²h)\n",
+            std::cout << CFormatStd("  Abschnitt %d-%d: Widerstand %0.0f m²·h·Pa/kg, "
+                                    "Diffusionsstrom %0.8f kg/(m²·h)\n",
                                     q + 1, q + 2, c.GetSegResistances()[q],
                                     c.GetSegFluxes()[q]);
     }

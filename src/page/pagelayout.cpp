@@ -202,7 +202,7 @@ bool LayoutPage(const TComponent& c, int screenWidth, int screenHeight, TPageGeo
         const TLayer* layer = layers.GetAt(i);
         g.layerThickness[i] = layer->GetThickness();
         g.layerNames[i] = layer->GetMaterial();
-        g.layerInfo[i] = CFormat("%g m, Lambda: %g, u-max=%g", layer->GetThickness(),
+        g.layerInfo[i] = CFormat("d = %g m, λ = %g W/(m·K), µ max = %g", layer->GetThickness(),
                                  layer->GetLambda(), layer->GetMuMax());
         total += layer->GetThickness();
     }

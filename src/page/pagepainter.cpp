@@ -119,7 +119,7 @@ wxString PressTitle()
 
 wxString UValueText(const TComponent& c)
 {
-    return CFormat("%0.2f", c.GetUValue());
+    return CFormat("%0.2f W/(m²K)", c.GetUValue());
 }
 
 // The parameter column of the pressure table, top to bottom.
@@ -127,9 +127,9 @@ std::vector<wxString> ParameterTexts(const TComponent& c)
 {
     std::vector<wxString> texts = {
         "Diffusionswiderstand:",
-        CFormat("%0.2f * 10^6 m²hPa/kg", c.GetDiffResistance() / 1e6),
+        CFormat("%0.2f * 10^6 m²·h·Pa/kg", c.GetDiffResistance() / 1e6),
         "Diffusionsstromdichte:",
-        CFormat("%0.8f kg/(m²h)", c.GetDiffFlux()),
+        CFormat("%0.8f kg/(m²·h)", c.GetDiffFlux()),
     };
     if (c.GetCondensate() > 0) {
         texts.push_back("Wassermengen:");

@@ -3,10 +3,10 @@
 #include "document/document.h"
 #include "model/component.h"
 #include "view/dcpagecanvas.h"
+#include "view/tippopup.h"
 #include "view/viewhost.h"
 
 #include <wx/dcscreen.h>
-#include <wx/tipwin.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TView, wxView);
 
@@ -25,7 +25,7 @@ void TView::CloseTip()
     // that is gone.
     if (m_tipWindow) {
         m_tipWindow->SetTipWindowPtr(nullptr);
-        m_tipWindow->Close();
+        m_tipWindow->Dismiss();
         m_tipWindow = nullptr;
     }
 }
@@ -114,7 +114,7 @@ void TView::Hover(int x, int y)
         m_tipWidth = width;
         // Parented to the frame: a tip parented to the canvas scrolls it.
         if (wxWindow* parent = m_host ? m_host->GetTipParent() : nullptr) {
-            m_tipWindow = new wxTipWindow(parent, text, width);
+            m_tipWindow = new TTipPopup(parent, text, width);
             m_tipWindow->SetTipWindowPtr(&m_tipWindow);
         }
     } else if (action == THoverAction::Close) {

@@ -9,7 +9,7 @@
 
 class TComponent;
 class TViewHost;
-class wxTipWindow;
+class TTipPopup;
 
 // The single view of the component document: draws the page (on the host's
 // page window, and on the printer through its printout) and answers mouse
@@ -45,7 +45,7 @@ public:
     int GetMouseY() const { return m_mouseY; }
     // The open hover tip (null when none is open or it closed itself), the
     // text it was opened with, and whether a hover region is active.
-    wxTipWindow* GetTipWindow() const { return m_tipWindow; }
+    TTipPopup* GetTipWindow() const { return m_tipWindow; }
     const wxString& GetTipText() const { return m_tipText; }
     int GetTipWidth() const { return m_tipWidth; }
     bool IsTipShown() const { return m_hover.IsTipShown(); }
@@ -64,7 +64,7 @@ private:
     THoverState m_hover;
     int m_mouseX = 0;
     int m_mouseY = 0;
-    wxTipWindow* m_tipWindow = nullptr;
+    TTipPopup* m_tipWindow = nullptr;
     wxString m_tipText;
     int m_tipWidth = 0;
 

@@ -76,9 +76,9 @@ TEST(PageLayout, LayersShareTheWidthByThickness)
         Layout(*Make({{0.05, 0.5, 10}, {0.15, 0.04, 1}}, "20", "-10"), 1024, 768);
     EXPECT_DOUBLE_EQ(uneven.boundaryX[1], 153 + (512 - 153) / 4.0);
 
-    EXPECT_EQ(two.layerInfo[0], "0.1 m, Lambda: 0.5, u-max=10");
+    EXPECT_EQ(two.layerInfo[0], wxString::FromUTF8("d = 0.1 m, λ = 0.5 W/(m·K), µ max = 10"));
     EXPECT_EQ(Layout(*Make({{0.24, 0.99, 10}}, "20", "-10"), 1024, 768).layerInfo[0],
-              "0.24 m, Lambda: 0.99, u-max=10");
+              wxString::FromUTF8("d = 0.24 m, λ = 0.99 W/(m·K), µ max = 10"));
 }
 
 TEST(PageLayout, WarmerSideIsOnTop)

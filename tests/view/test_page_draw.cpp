@@ -138,8 +138,15 @@ struct TextAt
 
 void ExpectTexts(const Page& p, const std::vector<TextAt>& texts)
 {
-    for (const TextAt& t : texts)
-        EXPECT_TRUE(p.HasText(t.text, t.x, t.y)) << t.text << " at " << t.x << ", " << t.y;
+    for (const TextAt& t : texts) {
+        if (p.HasText(t.text, t.x, t.y))
+            continue;
+        std::string drawn;
+        for (const TPageOp& op : p.ops)
+            if (op.kind == TPageOp::Text && op.text == t.text)
+                drawn += " " + std::to_string(op.x1) + ", " + std::to_string(op.y1) + ";";
+        ADD_FAILURE() << t.text << " not at " << t.x << ", " << t.y << "; drawn at:" << drawn;
+    }
 }
 
 } // namespace
@@ -168,7 +175,7 @@ TEST(PageDraw, OneLayerWallTablesAndDiagrams)
         {U("Stelle 1 : 13.48 °C"), 293, 773},
         {U("Stelle 2 : -8.00 °C"), 293, 793},
         {"k-Wert:", 538, 773},
-        {"1.67", 538, 793},
+        {U("1.67 W/(m²K)"), 538, 793},
         // pressure table
         {U("Wasserdampf-Drücke an den Schichtgrenzen / Parameter"), 788, 743},
         {CFormat("Stelle 1 : %0.2f Pa", sat[100]), 793, 773},
@@ -176,14 +183,14 @@ TEST(PageDraw, OneLayerWallTablesAndDiagrams)
         {CFormat("Stelle 1 : %0.2f Pa", pp[0]), 793, 818},
         {CFormat("Stelle 2 : %0.2f Pa", pp[1]), 793, 838},
         {"Diffusionswiderstand:", 1038, 773},
-        {U("3.60 * 10^6 m²hPa/kg"), 1038, 793},
+        {U("3.60 * 10^6 m²·h·Pa/kg"), 1038, 793},
         {"Diffusionsstromdichte:", 1038, 813},
-        {CFormat("%0.8f kg/(m²h)", c->GetDiffFlux()), 1038, 833},
+        {CFormat("%0.8f kg/(m²·h)", c->GetDiffFlux()), 1038, 833},
         // layer table, rows R = (1 + 1 + 1) * 20 below the pressure table
         {"Bauteil", 288, 883},
         {U("1: Außenwand (ausgenommen 2.)"), 291, 913},
         {"Schicht 1 : Mauerwerk", 293, 943},
-        {"0.24 m, Lambda: 0.56, u-max=10", 1098, 943},
+        {U("d = 0.24 m, λ = 0.56 W/(m·K), µ max = 10"), 1063, 943},
         // titles and air values
         {U("Temperaturverlauf über das Bauteil"), 288, -5},
         {U("Wasserdampfdruckverlauf über das Bauteil"), 288, 354},
@@ -272,15 +279,15 @@ TEST(PageDraw, CondensingFourLayerWall)
     ExpectTexts(p, {
         {U("Stelle 1 : 18.70 °C"), 293, 773},
         {U("Stelle 5 : -9.60 °C"), 293, 853},
-        {"0.33", 538, 793},
+        {U("0.33 W/(m²K)"), 538, 793},
         {"Stelle 1 : 2157.06 Pa", 793, 773},
         {"Stelle 5 : 268.84 Pa", 793, 853},
         // point block: five units below a plain continuation
         {"Stelle 1 : 1078.53 Pa", 793, 878},
         {"Stelle 2 : 362.83 Pa", 793, 898},
         {"Stelle 3 : 215.07 Pa", 793, 918},
-        {U("5.03 * 10^6 m²hPa/kg"), 1038, 793},
-        {U("0.00017183 kg/(m²h)"), 1038, 833},
+        {U("5.03 * 10^6 m²·h·Pa/kg"), 1038, 793},
+        {U("0.00017183 kg/(m²·h)"), 1038, 833},
         {"Wassermengen:", 1038, 863},
         {U("Tauwasser   2.714 kg/m²"), 1038, 883},
         {U("Verdunstung 4.382 kg/m²"), 1038, 903},
@@ -289,8 +296,8 @@ TEST(PageDraw, CondensingFourLayerWall)
         {"Bauteil", 288, 963},
         {"Schicht 1 : Gipsputz innen", 293, 1023},
         {U("Schicht 4 : Kalkzementputz außen"), 293, 1083},
-        {"0.015 m, Lambda: 0.7, u-max=10", 1098, 1023},
-        {"0.02 m, Lambda: 0.87, u-max=35", 1098, 1083},
+        {U("d = 0.015 m, λ = 0.7 W/(m·K), µ max = 10"), 1063, 1023},
+        {U("d = 0.02 m, λ = 0.87 W/(m·K), µ max = 35"), 1063, 1083},
         // zero-degree and dew-point lines
         {U("0 °C"), 1177, T(g.zeroY - 8)},
         {U("Taupunkt Innen-Oberfläche"), 1177, T(g.dewY - 16)},
