@@ -29,6 +29,10 @@ class wxStaticText;
 // deleted here ("Neu...", "Ändern...", "Löschen"); the tabulated rows
 // cannot, and a data source without write access says so and stays
 // readable.
+// From the keyboard: Tab and Shift+Tab go from grid to grid and on to the
+// buttons, arrow keys choose rows, Return (or a double click on a value row)
+// is "OK" unless a button has the focus, Escape is "Abbrechen". The grids
+// cannot be edited.
 class TMaterialDialog : public wxDialog
 {
 public:

@@ -512,6 +512,16 @@ protected:
         });
     }
 
+    // The target's fields as the fixture starts them.
+    void ResetTarget()
+    {
+        m_target->GetThicknessText()->SetValue("");
+        m_target->GetMaterialText()->SetValue("alt");
+        m_target->GetLambdaText()->SetValue("9");
+        m_target->GetMuMinText()->SetValue("8");
+        m_target->GetMuMaxText()->SetValue("7");
+    }
+
     int m_returnCode = -1;
 };
 
@@ -534,18 +544,21 @@ TEST_F(BrowserKeyTest, TabWalksGridsAndButtonsBothWays)
     const int n = static_cast<int>(ring.size());
     for (int step = 1; step <= n; ++step) {
         KeyInto(m_browser, WXK_TAB);
-        WaitFor([&] { return FocusedControl() == ring[step % n]; }, 2000);
-        EXPECT_EQ(Name(ring[step % n]), Name(FocusedControl())) << "Tab " << step;
+        wxWindow* expected = ring[step % n];
+        WaitFor([&] { return FocusedControl() == expected; }, 1000);
+        EXPECT_EQ(Name(expected), Name(FocusedControl())) << "Tab " << step;
     }
     for (int step = 1; step <= n; ++step) {
         KeyInto(m_browser, WXK_TAB, wxMOD_SHIFT);
-        EXPECT_EQ(Name(ring[(n - step) % n]), Name(FocusedControl())) << "Shift+Tab " << step;
+        wxWindow* expected = ring[(n - step) % n];
+        WaitFor([&] { return FocusedControl() == expected; }, 1000);
+        EXPECT_EQ(Name(expected), Name(FocusedControl())) << "Shift+Tab " << step;
     }
     // Walking through chose nothing.
+    ASSERT_TRUE(m_browser);
     EXPECT_EQ(2, m_browser->GetGroupRow());
     EXPECT_EQ(1, groups->GetGridCursorCol());
     EXPECT_EQ(materials, Row(m_browser->GetMaterialGrid(), 0));
-    ASSERT_TRUE(m_browser);
     EXPECT_EQ(kUntouched, m_target->Texts());
 }
 
@@ -635,7 +648,6 @@ TEST_F(BrowserKeyTest, ValueRowIsTakenByReturnDoubleClickAndOK)
                                           "3", "7"};
     for (Way way : {kReturn, kDoubleClick, kButton, kReturnAfterTab}) {
         SCOPED_TRACE(way);
-        m_target->GetThicknessText()->SetValue("");
         Open();
         ClickCell(m_browser->GetGroupGrid(), 2);
         ClickCell(m_browser->GetMaterialGrid(), 1);
@@ -664,7 +676,7 @@ TEST_F(BrowserKeyTest, ValueRowIsTakenByReturnDoubleClickAndOK)
         EXPECT_TRUE(
             WaitFor([&] { return wxWindow::FindFocus() == m_target->GetThicknessText(); }))
             << "the thickness field has the focus";
-        m_target->GetMaterialText()->SetValue("alt");
+        ResetTarget();
     }
 }
 
@@ -723,12 +735,7 @@ TEST_F(BrowserKeyTest, ReturnAndEscapeByFocus)
             EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"),
                                              "0.045", "5", "5"}),
                       m_target->Texts());
-            for (wxTextCtrl* field : {m_target->GetMaterialText(), m_target->GetLambdaText(),
-                                      m_target->GetMuMinText(), m_target->GetMuMaxText()})
-                field->SetValue(field == m_target->GetMaterialText() ? "alt" : "");
-            m_target->GetLambdaText()->SetValue("9");
-            m_target->GetMuMinText()->SetValue("8");
-            m_target->GetMuMaxText()->SetValue("7");
+            ResetTarget();
         }
     }
 }
