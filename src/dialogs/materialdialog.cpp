@@ -168,7 +168,6 @@ wxWindow* NextControl(wxWindow* from, bool forward)
 void MakeBrowsable(wxGrid* grid)
 {
     grid->EnableEditing(false);
-    grid->EnableDragGridSize(false);
     grid->SetTabBehaviour(wxGrid::Tab_Leave);
 }
 
