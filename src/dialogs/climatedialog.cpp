@@ -5,9 +5,9 @@
 #include "model/numtext.h"
 
 #include <wx/button.h>
-#include <wx/layout.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -26,7 +26,7 @@ TClimateDialog::TClimateDialog(wxWindow* parent, TDocument* document, const wxSt
     OpenInputDialog(this, m_modality,
                     {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL}, {wxACCEL_NORMAL, WXK_RETURN, ID_OK}});
 
-    CreateControls();
+    CreateControls(size);
 
     const TComponent* component = m_document ? m_document->GetComponent() : nullptr;
     if (component && component->IsValid()) {
@@ -43,70 +43,55 @@ TClimateDialog::TClimateDialog(wxWindow* parent, TDocument* document, const wxSt
         m_outsideHumidityText->SetValue("70");
         m_insideHumidityText->SetValue("70");
     }
-    Layout();
 }
 
 TClimateDialog::~TClimateDialog() = default;
 
-void TClimateDialog::CreateControls()
+void TClimateDialog::CreateControls(const wxSize& size)
 {
     m_panel = CreateDialogPanel(this);
-    wxLayoutConstraints* c = nullptr;
 
     wxArrayString names;
     for (const TComponentType& type : ComponentTypeTable)
         names.Add(wxString::FromUTF8(type.name));
-    m_typeBox = new wxRadioBox(m_panel, wxID_ANY, "Art des Bauteils:", wxPoint(5, 5),
+    m_typeBox = new wxRadioBox(m_panel, wxID_ANY, "Art des Bauteils:", wxDefaultPosition,
                                wxDefaultSize, names, 1, wxRA_SPECIFY_COLS);
     m_typeBox->SetSelection(0);
 
     m_cancelButton = new wxButton(m_panel, ID_CANCEL, "Abbrechen");
-    c = new wxLayoutConstraints;
-    c->right.SameAs(m_panel, wxRight, 5);
-    c->bottom.SameAs(m_panel, wxBottom, 5);
-    c->width.PercentOf(m_panel, wxWidth, 20);
-    c->height.PercentOf(m_panel, wxHeight, 10);
-    m_cancelButton->SetConstraints(c);
-
     m_okButton = new wxButton(m_panel, ID_OK, "OK");
-    c = new wxLayoutConstraints;
-    c->right.SameAs(m_panel, wxRight, 5);
-    // Above() would add the margin on a bottom edge.
-    c->bottom.SameAs(m_cancelButton, wxTop, 5);
-    c->width.PercentOf(m_panel, wxWidth, 20);
-    c->height.PercentOf(m_panel, wxHeight, 10);
-    m_okButton->SetConstraints(c);
 
     const char* const labelTexts[4] = {"Außentemperatur [°C] :", "Innentemperatur [°C] :",
                                        "Rel. Luftfeuchte außen [%] :",
                                        "Rel. Luftfeuchte innen [%] :"};
     wxStaticText* labels[4];
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
         labels[i] = new wxStaticText(m_panel, wxID_ANY, wxString::FromUTF8(labelTexts[i]));
-        c = new wxLayoutConstraints;
-        c->left.RightOf(m_typeBox, 10);
-        if (i == 0)
-            c->top.SameAs(m_panel, wxTop, 15);
-        else
-            c->top.Below(labels[i - 1], 5);
-        c->width.PercentOf(m_panel, wxWidth, 20);
-        c->height.PercentOf(m_panel, wxHeight, 10);
-        labels[i]->SetConstraints(c);
-    }
 
     wxTextCtrl** fields[4] = {&m_outsideTempText, &m_insideTempText, &m_outsideHumidityText,
                               &m_insideHumidityText};
+    auto* grid = new wxFlexGridSizer(2, 5, 10);
     for (int i = 0; i < 4; ++i) {
-        auto* text = new wxTextCtrl(m_panel, wxID_ANY, wxString(), wxPoint(0, 0), wxSize(2, 2),
-                                    wxTE_PROCESS_ENTER);
-        c = new wxLayoutConstraints;
-        c->left.RightOf(labels[i], 5);
-        c->top.SameAs(labels[i], wxTop);
-        c->width.PercentOf(labels[i], wxWidth, 40);
-        c->height.PercentOf(labels[i], wxHeight, 60);
-        text->SetConstraints(c);
-        *fields[i] = text;
+        *fields[i] = new wxTextCtrl(m_panel, wxID_ANY, wxString(), wxDefaultPosition,
+                                    wxSize(10 * m_panel->GetCharWidth(), -1), wxTE_PROCESS_ENTER);
+        grid->Add(labels[i], wxSizerFlags().CenterVertical());
+        grid->Add(*fields[i], wxSizerFlags().CenterVertical());
     }
+
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    buttons->Add(m_okButton, wxSizerFlags().Expand().Border(wxBOTTOM, 5));
+    buttons->Add(m_cancelButton, wxSizerFlags().Expand());
+
+    // The climate beside the kinds, "OK" and "Abbrechen" at its bottom right.
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(grid, wxSizerFlags().Border(wxTOP, 10));
+    right->AddStretchSpacer();
+    right->Add(buttons, wxSizerFlags().Right());
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_typeBox, wxSizerFlags().Border(wxALL, 5));
+    row->Add(right, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    FitDialogPanel(this, m_panel, row, size);
 }
 
 void TClimateDialog::OnOK(wxCommandEvent& event)

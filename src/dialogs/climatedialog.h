@@ -41,7 +41,7 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
-    void CreateControls();
+    void CreateControls(const wxSize& size);
 
     wxPanel* m_panel = nullptr;
     wxRadioBox* m_typeBox = nullptr;

@@ -6,9 +6,9 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
-#include <wx/layout.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 #include <vector>
@@ -17,7 +17,6 @@ void OpenInputDialog(wxDialog* dialog, TModality& modality,
                      std::initializer_list<wxAcceleratorEntry> keys)
 {
     dialog->SetIcon(AppIcon());
-    dialog->SetAutoLayout(true);
     // Escape is one of the dialog's keys, not the implicit cancel.
     dialog->SetEscapeId(wxID_NONE);
     modality.Begin(dialog);
@@ -102,12 +101,32 @@ wxPanel* CreateDialogPanel(wxWindow* dialog)
 {
     auto* panel = new wxPanel(dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               wxTAB_TRAVERSAL | wxNO_BORDER);
-    auto* c = new wxLayoutConstraints;
-    c->left.SameAs(dialog, wxLeft);
-    c->top.SameAs(dialog, wxTop);
-    c->width.SameAs(dialog, wxWidth);
-    c->height.SameAs(dialog, wxHeight);
-    panel->SetConstraints(c);
-    panel->SetAutoLayout(true);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    dialog->SetSizer(top);
     return panel;
+}
+
+void FitDialogPanel(wxWindow* dialog, wxPanel* panel, wxSizer* sizer, const wxSize& requested)
+{
+    panel->SetSizer(sizer);
+    const wxSize best = dialog->GetSizer()->ComputeFittingWindowSize(dialog);
+    dialog->SetMinSize(best);
+    // An unspecified component (-1) is below every best size.
+    wxSize size = requested;
+    size.IncTo(best);
+    dialog->SetSize(size);
+    dialog->Layout();
+}
+
+void GrowDialogToFit(wxWindow* dialog)
+{
+    const wxSize best = dialog->GetSizer()->ComputeFittingWindowSize(dialog);
+    dialog->SetMinSize(best);
+    wxSize size = dialog->GetSize();
+    if (size.x < best.x || size.y < best.y) {
+        size.IncTo(best);
+        dialog->SetSize(size);
+    }
+    dialog->Layout();
 }

@@ -13,15 +13,16 @@ class TModality;
 class wxCommandEvent;
 class wxDialog;
 class wxPanel;
+class wxSizer;
 class wxTextCtrl;
 class wxWindow;
 
 // Caption, system menu with close box, no resize border.
 constexpr long kTkvDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-// The opening of every input dialog: the application icon, layout by
-// constraints, Escape and Return only through the dialog's own keys, and
-// exclusive input from now on.
+// The opening of every input dialog: the application icon, Escape and
+// Return only through the dialog's own keys, and exclusive input from now
+// on.
 void OpenInputDialog(wxDialog* dialog, TModality& modality,
                      std::initializer_list<wxAcceleratorEntry> keys);
 // Gives up exclusive input and destroys the dialog.
@@ -54,8 +55,16 @@ bool ReadDecimalField(wxTextCtrl* field, TInputField which, double* value);
 // Reports a number the plausibility rules refuse.
 void ShowPlausibilityError(wxTextCtrl* field, TInputField which);
 
-// The panel that carries a dialog's controls: each edge the dialog's, laid
-// out by constraints.
+// The panel that carries a dialog's controls, filling the dialog.
 wxPanel* CreateDialogPanel(wxWindow* dialog);
+
+// Lays the panel's controls out by sizer at their best sizes. The dialog
+// takes the size it was asked for (wxDefaultSize: none) or, where that would
+// cut a text, the size its controls need, and never gets smaller than that.
+void FitDialogPanel(wxWindow* dialog, wxPanel* panel, wxSizer* sizer, const wxSize& requested);
+
+// Grows the dialog (never shrinks it) when its controls need more room than
+// they have, e.g. after a list got wider content.
+void GrowDialogToFit(wxWindow* dialog);
 
 #endif

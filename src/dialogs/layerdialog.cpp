@@ -9,10 +9,10 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/layout.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -38,7 +38,7 @@ TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxStri
                      {wxACCEL_NORMAL, WXK_RETURN, ID_OK},
                      {wxACCEL_ALT, 'D', ID_DATABASE}});
 
-    CreateControls();
+    CreateControls(size);
 
     if (n < 0) {
         m_isChange = true;
@@ -64,106 +64,79 @@ TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxStri
     if (count == 0 || m_isChange || !m_layersDialog ||
         m_layersDialog->GetList()->GetSelection() == 0)
         m_position->Disable();
-
-    Layout();
 }
 
 TLayerDialog::~TLayerDialog() = default;
 
-void TLayerDialog::CreateControls()
+void TLayerDialog::CreateControls(const wxSize& size)
 {
     auto* panel = CreateDialogPanel(this);
-    wxLayoutConstraints* c = nullptr;
 
-    const char* const labelTexts[8] = {"Schicht-Nr.:",       "Dicke der Schicht [m] :",
-                                       "Material (Name) :",  "Lambda [W/(m*K)] :",
-                                       "Wasserdamp Diff.Wid umin :",
-                                       "Wasserdamp Diff.Wid umax :",
+    const char* const labelTexts[8] = {"Schicht-Nr.:",
+                                       "Dicke der Schicht d [m] :",
+                                       "Material (Name) :",
+                                       "Wärmeleitfähigkeit λ [W/(m·K)] :",
+                                       "Wasserdampf-Diffusionswiderstandszahl µ min :",
+                                       "Wasserdampf-Diffusionswiderstandszahl µ max :",
                                        "Art (Tauwasser-Nachweis) :",
                                        "Rohdichte [kg/m³] :"};
     wxStaticText* labels[8];
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8; ++i)
         labels[i] = new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(labelTexts[i]));
-        c = new wxLayoutConstraints;
-        c->left.SameAs(panel, wxLeft, 5);
-        if (i == 0) {
-            c->top.SameAs(panel, wxTop, 15);
-            c->width.PercentOf(panel, wxWidth, 40);
-            c->height.PercentOf(panel, wxHeight, 8);
-        } else {
-            c->top.Below(labels[i - 1]);
-            c->width.SameAs(labels[0], wxWidth);
-            c->height.SameAs(labels[0], wxHeight);
-        }
-        labels[i]->SetConstraints(c);
-    }
 
-    // Fields beside their labels: the number narrow, the others wide.
-    auto field = [panel](wxStaticText* label, int widthPercent, const wxSize& size, long style) {
-        auto* text = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, size, style);
-        auto* fc = new wxLayoutConstraints;
-        fc->left.RightOf(label, 5);
-        fc->top.SameAs(label, wxTop);
-        fc->width.PercentOf(label, wxWidth, widthPercent);
-        fc->height.PercentOf(label, wxHeight, 60);
-        text->SetConstraints(fc);
-        return text;
+    // Room for a long material name; the numbers get the same width.
+    const wxSize fieldSize(36 * panel->GetCharWidth(), -1);
+    auto field = [panel, fieldSize](long style) {
+        return new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, fieldSize, style);
     };
-    m_numberText = field(labels[0], 40, wxSize(2, 2), wxTE_PROCESS_ENTER);
+    m_numberText = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition,
+                                  wxSize(6 * panel->GetCharWidth(), -1), wxTE_PROCESS_ENTER);
     m_numberText->SetEditable(false);
-    m_thicknessText = field(labels[1], 120, wxDefaultSize, 0);
-    m_materialText = field(labels[2], 120, wxDefaultSize, 0);
-    m_lambdaText = field(labels[3], 120, wxDefaultSize, 0);
-    m_muMinText = field(labels[4], 120, wxDefaultSize, 0);
-    m_muMaxText = field(labels[5], 120, wxDefaultSize, 0);
+    m_thicknessText = field(0);
+    m_materialText = field(0);
+    m_lambdaText = field(0);
+    m_muMinText = field(0);
+    m_muMaxText = field(0);
 
     const wxString classes[4] = {"keine Angabe", "kapillar-inaktiv", "Holz", "Holzwerkstoff"};
     m_classChoice = new wxChoice(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 4, classes);
     m_classChoice->SetSelection(0);
-    auto* cc = new wxLayoutConstraints;
-    cc->left.RightOf(labels[6], 5);
-    cc->top.SameAs(labels[6], wxTop);
-    cc->width.PercentOf(labels[6], wxWidth, 120);
-    cc->height.AsIs();
-    m_classChoice->SetConstraints(cc);
     // Empty: unknown. Needed only for the mass increase of wood.
-    m_densityText = field(labels[7], 120, wxDefaultSize, 0);
+    m_densityText = field(0);
 
     auto* ok = new wxButton(panel, ID_OK, "OK");
-    c = new wxLayoutConstraints;
-    c->left.SameAs(panel, wxLeft, 5);
-    c->bottom.SameAs(panel, wxBottom, 5);
-    c->width.PercentOf(panel, wxWidth, 30);
-    c->height.SameAs(labels[3], wxHeight);
-    ok->SetConstraints(c);
-
     auto* cancel = new wxButton(panel, ID_CANCEL, "Abbrechen");
-    c = new wxLayoutConstraints;
-    c->left.RightOf(ok, 5);
-    c->bottom.SameAs(panel, wxBottom, 5);
-    c->width.PercentOf(panel, wxWidth, 30);
-    c->height.SameAs(labels[3], wxHeight);
-    cancel->SetConstraints(c);
-
     auto* database = new wxButton(panel, ID_DATABASE, "&Datenbank");
-    c = new wxLayoutConstraints;
-    c->left.RightOf(cancel, 5);
-    c->bottom.SameAs(panel, wxBottom, 5);
-    c->width.PercentOf(panel, wxWidth, 30);
-    c->height.SameAs(labels[3], wxHeight);
-    database->SetConstraints(c);
 
     const wxString choices[2] = {"oberhalb", "unterhalb"};
-    m_position = new wxRadioBox(panel, wxID_ANY, "Position :", wxPoint(5, 5), wxDefaultSize, 2,
-                                choices, 1, wxRA_SPECIFY_ROWS);
+    m_position = new wxRadioBox(panel, wxID_ANY, "Position :", wxDefaultPosition, wxDefaultSize,
+                                2, choices, 1, wxRA_SPECIFY_ROWS);
     m_position->SetSelection(0);
-    c = new wxLayoutConstraints;
-    c->left.SameAs(ok, wxLeft, 75);
-    // Above() would add the margin on a bottom edge.
-    c->bottom.SameAs(ok, wxTop, 10);
-    c->width.PercentOf(panel, wxWidth, 50);
-    c->height.PercentOf(panel, wxWidth, 14);
-    m_position->SetConstraints(c);
+
+    auto* grid = new wxFlexGridSizer(2, 5, 10);
+    grid->AddGrowableCol(1, 1);
+    wxWindow* const fields[8] = {m_numberText, m_thicknessText, m_materialText, m_lambdaText,
+                                 m_muMinText,  m_muMaxText,     m_classChoice,  m_densityText};
+    for (int i = 0; i < 8; ++i) {
+        grid->Add(labels[i], wxSizerFlags().CenterVertical());
+        // The number and the class keep their own width.
+        if (i == 0 || i == 6)
+            grid->Add(fields[i], wxSizerFlags().CenterVertical());
+        else
+            grid->Add(fields[i], wxSizerFlags().Expand());
+    }
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(ok, wxSizerFlags(1).Border(wxRIGHT, 5));
+    buttons->Add(cancel, wxSizerFlags(1).Border(wxRIGHT, 5));
+    buttons->Add(database, wxSizerFlags(1));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(grid, wxSizerFlags().Expand().Border(wxALL, 10));
+    column->Add(m_position, wxSizerFlags().Border(wxLEFT | wxRIGHT, 10));
+    column->AddStretchSpacer();
+    column->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 10));
+    FitDialogPanel(this, panel, column, size);
 }
 
 void TLayerDialog::DetachLayersDialog()

@@ -58,7 +58,7 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnDatabase(wxCommandEvent& event);
 
-    void CreateControls();
+    void CreateControls(const wxSize& size);
 
     wxTextCtrl* m_numberText = nullptr;
     wxTextCtrl* m_materialText = nullptr;

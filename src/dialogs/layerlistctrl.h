@@ -21,7 +21,15 @@ public:
     long GetSelection() const;
     // Highlights row n (1-based); n <= 0 highlights the remembered row again.
     void SelectRow(long n);
+    // The table's six columns, with their units.
+    void CreateColumns();
+    // Appends the layers' rows and fits the columns to them.
     void FillRows(const TLayerList& layers);
+    // Each column as wide as its header and its widest cell; width the list
+    // has beyond that goes to the material column.
+    void FitColumns();
+    // What the columns need side by side, in pixels, without a scroll bar.
+    int GetNeededWidth() const;
     void AddRow(long row, const wxString& t0, const wxString& t1, const wxString& t2,
                 const wxString& t3, const wxString& t4, const wxString& t5);
 
@@ -33,6 +41,10 @@ public:
 private:
     void OnItemSelected(wxListEvent& event);
     void OnItemDeselected(wxListEvent& event);
+    void OnSize(wxSizeEvent& event);
+    // Header or widest cell of column c plus the room the list draws beside
+    // a text.
+    int NeededColumnWidth(int c) const;
     TLayersDialog* GetDialog() const;
 
     std::optional<long> m_selection;

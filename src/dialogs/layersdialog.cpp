@@ -5,8 +5,10 @@
 #include "model/component.h"
 
 #include <wx/button.h>
-#include <wx/layout.h>
+#include <wx/display.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 
@@ -23,22 +25,6 @@ wxBEGIN_EVENT_TABLE(TLayersDialog, wxDialog)
     EVT_BUTTON(TLayersDialog::ID_CANCEL, TLayersDialog::OnCancel)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-// A button at the panel's right edge, 20 % of its width, 5 % of its height.
-wxButton* RightButton(wxPanel* panel, int id, const char* label)
-{
-    auto* button = new wxButton(panel, id, wxString::FromUTF8(label));
-    auto* c = new wxLayoutConstraints;
-    c->right.SameAs(panel, wxRight, 5);
-    c->width.PercentOf(panel, wxWidth, 20);
-    c->height.PercentOf(panel, wxHeight, 5);
-    button->SetConstraints(c);
-    return button;
-}
-
-} // namespace
-
 TLayersDialog::TLayersDialog(wxWindow* parent, TDocument* document, const wxString& title,
                              const wxPoint& pos, const wxSize& size)
     : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_document(document)
@@ -52,14 +38,11 @@ TLayersDialog::TLayersDialog(wxWindow* parent, TDocument* document, const wxStri
                      {wxACCEL_ALT, 'D', ID_MOVE_DOWN},
                      {wxACCEL_ALT, 'C', ID_CHANGE}});
 
-    CreateControls();
-
     // A copy from the start, so that no edit can reach the component before
     // "OK".
     if (m_document)
         m_workLayers = *m_document->GetComponent()->GetLayers();
-    m_list->FillRows(m_workLayers);
-    Layout();
+    CreateControls(size);
 }
 
 TLayersDialog::~TLayersDialog()
@@ -70,41 +53,40 @@ TLayersDialog::~TLayersDialog()
         m_layerDialog->DetachLayersDialog();
 }
 
-void TLayersDialog::CreateControls()
+void TLayersDialog::CreateControls(const wxSize& size)
 {
     m_panel = CreateDialogPanel(this);
-    wxLayoutConstraints* c = nullptr;
 
-    m_list = new TLayerListCtrl(m_panel, ID_LIST, wxPoint(0, 0), wxSize(10, 10),
+    m_list = new TLayerListCtrl(m_panel, ID_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxLC_SINGLE_SEL);
-    c = new wxLayoutConstraints;
-    c->left.SameAs(m_panel, wxLeft, 5);
-    c->top.SameAs(m_panel, wxTop, 5);
-    c->width.PercentOf(m_panel, wxWidth, 70);
-    c->height.PercentOf(m_panel, wxHeight, 50);
-    m_list->SetConstraints(c);
-    m_list->InsertColumn(0, "Schicht-Nr.", wxLIST_FORMAT_LEFT, 50);
-    m_list->InsertColumn(1, "Dicke", wxLIST_FORMAT_LEFT, 50);
-    m_list->InsertColumn(2, "Material", wxLIST_FORMAT_LEFT, 150);
-    m_list->InsertColumn(3, "Lambda", wxLIST_FORMAT_LEFT, 50);
-    m_list->InsertColumn(4, "umin", wxLIST_FORMAT_LEFT, 50);
-    m_list->InsertColumn(5, "umax", wxLIST_FORMAT_LEFT, 50);
+    m_list->CreateColumns();
+    m_list->FillRows(m_workLayers);
 
-    m_addButton = RightButton(m_panel, ID_ADD, "Hinzufügen");
-    m_addButton->GetConstraints()->top.SameAs(m_panel, wxTop, 5);
-    m_removeButton = RightButton(m_panel, ID_REMOVE, "Entfernen");
-    m_removeButton->GetConstraints()->top.Below(m_addButton, 5);
-    m_changeButton = RightButton(m_panel, ID_CHANGE, "Ändern");
-    m_changeButton->GetConstraints()->top.Below(m_removeButton, 5);
-    m_upButton = RightButton(m_panel, ID_MOVE_UP, "Nach Oben");
-    m_upButton->GetConstraints()->top.Below(m_changeButton, 5);
-    m_downButton = RightButton(m_panel, ID_MOVE_DOWN, "Nach Unten");
-    m_downButton->GetConstraints()->top.Below(m_upButton, 5);
-    m_cancelButton = RightButton(m_panel, ID_CANCEL, "Abbrechen");
-    m_cancelButton->GetConstraints()->bottom.SameAs(m_panel, wxBottom, 5);
-    m_okButton = RightButton(m_panel, ID_OK, "OK");
-    // Above() would add the margin on a bottom edge.
-    m_okButton->GetConstraints()->bottom.SameAs(m_cancelButton, wxTop, 5);
+    auto button = [this](int id, const char* label) {
+        return new wxButton(m_panel, id, wxString::FromUTF8(label));
+    };
+    m_addButton = button(ID_ADD, "Hinzufügen");
+    m_removeButton = button(ID_REMOVE, "Entfernen");
+    m_changeButton = button(ID_CHANGE, "Ändern");
+    m_upButton = button(ID_MOVE_UP, "Nach Oben");
+    m_downButton = button(ID_MOVE_DOWN, "Nach Unten");
+    m_cancelButton = button(ID_CANCEL, "Abbrechen");
+    m_okButton = button(ID_OK, "OK");
+
+    // The row commands at the top, "OK" and "Abbrechen" at the bottom, all
+    // as wide as the widest.
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    for (wxButton* b : {m_addButton, m_removeButton, m_changeButton, m_upButton, m_downButton})
+        buttons->Add(b, wxSizerFlags().Expand().Border(wxBOTTOM, 5));
+    buttons->AddStretchSpacer();
+    buttons->Add(m_okButton, wxSizerFlags().Expand().Border(wxBOTTOM, 5));
+    buttons->Add(m_cancelButton, wxSizerFlags().Expand());
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    row->Add(buttons, wxSizerFlags().Expand().Border(wxTOP | wxRIGHT | wxBOTTOM, 5));
+    UpdateListMinSize();
+    FitDialogPanel(this, m_panel, row, size);
 
     m_removeButton->Disable();
     m_changeButton->Disable();
@@ -112,10 +94,23 @@ void TLayersDialog::CreateControls()
     m_downButton->Disable();
 }
 
+void TLayersDialog::UpdateListMinSize()
+{
+    // Every column readable without scrolling sideways, up to most of the
+    // screen; a longer material name scrolls.
+    const int screen = wxDisplay(this).GetClientArea().width;
+    const int needed = m_list->GetNeededWidth() +
+                       wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list) +
+                       (m_list->GetSize().x - m_list->GetClientSize().x);
+    m_list->SetMinSize(wxSize(std::min(needed, screen * 3 / 4), 12 * m_list->GetCharHeight()));
+}
+
 void TLayersDialog::Refill()
 {
     m_list->DeleteAllItems();
     m_list->FillRows(m_workLayers);
+    UpdateListMinSize();
+    GrowDialogToFit(this);
 }
 
 bool TLayersDialog::HasSelectedLayer() const
@@ -196,7 +191,7 @@ void TLayersDialog::OpenLayerDialog(int n, const wxString& title)
     m_modality.End();
     EnableButtons(false);
     m_layerDialog = new TLayerDialog(n, m_workLayers.GetCount(), this, title,
-                                     wxPoint(150, 150), wxSize(340, 520));
+                                     wxPoint(150, 150), wxDefaultSize);
     m_layerDialog->Show(true);
 }
 

@@ -63,7 +63,8 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
-    void CreateControls();
+    void CreateControls(const wxSize& size);
+    void UpdateListMinSize();
     void Refill();
     bool HasSelectedLayer() const;
     void OpenLayerDialog(int n, const wxString& title);

@@ -10,12 +10,17 @@
 
 #include <wx/accel.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -70,6 +75,17 @@ int FindRow(wxGrid* grid, long key)
     return -1;
 }
 
+// A key that moves the cursor clears the selection first, also when there
+// is no row to move to: the chosen row is marked again.
+void MarkRow(wxGrid* grid, int row)
+{
+    if (!grid || row < 0 || row >= grid->GetNumberRows())
+        return;
+    const wxArrayInt selected = grid->GetSelectedRows();
+    if (selected.size() != 1 || selected[0] != row)
+        grid->SelectRow(row);
+}
+
 void ChooseRow(wxGrid* grid, int row)
 {
     if (grid && row >= 0 && row < grid->GetNumberRows() && grid->GetNumberCols() > 0) {
@@ -82,6 +98,77 @@ void ChooseRow(wxGrid* grid, int row)
 wxString U(const char* utf8)
 {
     return wxString::FromUTF8(utf8);
+}
+
+// Gap between a column label's text and the column's edges (wxGrid draws
+// labels with a few pixels of margin on each side).
+constexpr int kLabelMargin = 8;
+// Kept free right of the last column, so that it never touches the edge.
+constexpr int kSpare = 4;
+
+// The tables share the width out by percentages alone; with a larger desktop
+// font a heading would be cut (seen at 15 pt: "Gruppe" needs 86 of its 68
+// pixels, and 24 of the 20 pixels of the label row). Here a column is never
+// narrower than its heading, the last one takes what is left, room for a
+// vertical scroll bar is kept so that a long list hides no column, and the
+// label row grows when the font needs it.
+void FitColumns(wxGrid* grid, const std::vector<TColumnDef>& columns)
+{
+    const int count = std::min(grid->GetNumberCols(), static_cast<int>(columns.size()));
+    if (count == 0)
+        return;
+    wxClientDC dc(grid);
+    dc.SetFont(grid->GetLabelFont());
+    const int available =
+        grid->GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, grid) - kSpare;
+    std::vector<int> least(count);
+    std::vector<int> widths(count);
+    int used = 0;
+    int labelHeight = 0;
+    for (int i = 0; i < count; ++i) {
+        const wxSize text = dc.GetTextExtent(grid->GetColLabelValue(i));
+        least[i] = text.x + kLabelMargin;
+        labelHeight = std::max(labelHeight, text.y + kLabelMargin / 2);
+        const double share = columns[i].GetWidthShare();
+        const int wanted =
+            std::isfinite(share) && share > 0 ? static_cast<int>(available * share) : 0;
+        widths[i] = std::max(wanted, least[i]);
+        used += widths[i];
+    }
+    widths[count - 1] = std::max(widths[count - 1] - (used - available), least[count - 1]);
+    for (int i = 0; i < count; ++i)
+        grid->SetColSize(i, widths[i]);
+    if (labelHeight > grid->GetColLabelSize())
+        grid->SetColLabelSize(labelHeight);
+}
+
+// The control after (or before) this one in the order of its siblings, as
+// Tab walks them. GTK's own walk is not used from a grid: after a click it
+// first moves between the grid's inner windows, and Tab seemed lost.
+wxWindow* NextControl(wxWindow* from, bool forward)
+{
+    const wxWindowList& siblings = from->GetParent()->GetChildren();
+    const std::vector<wxWindow*> order(siblings.begin(), siblings.end());
+    const auto at = std::find(order.begin(), order.end(), from);
+    if (at == order.end())
+        return nullptr;
+    const int n = static_cast<int>(order.size());
+    const int start = static_cast<int>(at - order.begin());
+    for (int step = 1; step < n; ++step) {
+        wxWindow* w = order[((forward ? start + step : start - step) % n + n) % n];
+        if (w->IsShown() && w->IsEnabled() &&
+            (dynamic_cast<wxGrid*>(w) || w->CanAcceptFocusFromKeyboard()))
+            return w;
+    }
+    return nullptr;
+}
+
+// A catalogue is looked at, not typed into; the keys move between the
+// controls instead of the cells.
+void MakeBrowsable(wxGrid* grid)
+{
+    grid->EnableEditing(false);
+    grid->SetTabBehaviour(wxGrid::Tab_Leave);
 }
 
 } // namespace
@@ -108,6 +195,9 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
     Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnGroupSelected, this, ID_GROUP_GRID);
     Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnMaterialSelected, this, ID_MATERIAL_GRID);
     Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnValueSelected, this, ID_VALUE_GRID);
+    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &TMaterialDialog::OnValueDoubleClick, this, ID_VALUE_GRID);
+    Bind(wxEVT_GRID_TABBING, &TMaterialDialog::OnGridTabbing, this);
+    SetReturnCode(wxID_CANCEL);
 
     wxAcceleratorEntry keys[2];
     keys[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
@@ -155,7 +245,10 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
             Requery(true, CellText(m_groupGrid, 0, 0));
         }
     } else {
-        wxMessageBox("Error opening datasource", "Database", wxOK | wxICON_EXCLAMATION, this);
+        wxMessageBox(U("Die Materialdatenbank (Datenquelle \"Vediravedad\") konnte nicht "
+                       "geöffnet werden.\n\nDie Werte der Schicht müssen von Hand eingegeben "
+                       "werden."),
+                     "Datenbank", wxOK | wxICON_EXCLAMATION, this);
     }
 
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
@@ -190,13 +283,25 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
 
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(panel, ID_OK, "OK"), 0, wxALL, 10);
-    buttons->Add(new wxButton(panel, ID_CANCEL, "Cancel"), 0, wxALL, 10);
+    buttons->Add(new wxButton(panel, ID_CANCEL, "Abbrechen"), 0, wxALL, 10);
     column->Add(buttons, 0, wxALIGN_CENTER, 0);
     panel->SetSizer(column);
 
     wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, 1, wxEXPAND);
     SetSizerAndFit(top);
+
+    if (m_groupGrid) {
+        FitColumns(m_groupGrid, m_groupColumns);
+        FitColumns(m_materialGrid, m_materialColumns);
+        FitColumns(m_valueGrid, m_valueColumns);
+        for (wxGrid* grid : {m_groupGrid, m_materialGrid, m_valueGrid}) {
+            MakeBrowsable(grid);
+            grid->Bind(wxEVT_KEY_DOWN, &TMaterialDialog::OnGridKey, this);
+        }
+        // The keyboard starts where a choice starts.
+        m_groupGrid->SetFocus();
+    }
 }
 
 TMaterialDialog::~TMaterialDialog()
@@ -243,6 +348,7 @@ void TMaterialDialog::OnGroupSelected(wxGridEvent& event)
     m_groupRow = event.GetRow();
     m_materialRow = 0;
     m_valueRow = 0;
+    MarkRow(m_groupGrid, m_groupRow);
     Requery(true, CellText(m_groupGrid, m_groupRow, 0));
 }
 
@@ -253,6 +359,7 @@ void TMaterialDialog::OnMaterialSelected(wxGridEvent& event)
         return;
     m_materialRow = event.GetRow();
     m_valueRow = 0;
+    MarkRow(m_materialGrid, m_materialRow);
     Requery(false, CellText(m_materialGrid, m_materialRow, 0));
 }
 
@@ -262,11 +369,54 @@ void TMaterialDialog::OnValueSelected(wxGridEvent& event)
     if (m_requerying)
         return;
     m_valueRow = event.GetRow();
-    if (m_valueGrid && m_valueRow >= 0 && m_valueRow < m_valueGrid->GetNumberRows())
-        m_valueGrid->SelectRow(m_valueRow);
+    MarkRow(m_valueGrid, m_valueRow);
 }
 
-void TMaterialDialog::OnOK(wxCommandEvent&)
+void TMaterialDialog::OnGridKey(wxKeyEvent& event)
+{
+    event.Skip();
+    // After the grid has handled the key.
+    CallAfter(&TMaterialDialog::MarkChosenRows);
+}
+
+void TMaterialDialog::MarkChosenRows()
+{
+    MarkRow(m_groupGrid, m_groupRow);
+    MarkRow(m_materialGrid, m_materialRow);
+    MarkRow(m_valueGrid, m_valueRow);
+}
+
+void TMaterialDialog::OnValueDoubleClick(wxGridEvent& event)
+{
+    // The click before has chosen the row; a double click on the empty
+    // area below the rows chooses nothing.
+    if (event.GetRow() < 0 || event.GetRow() >= m_valueGrid->GetNumberRows())
+        return;
+    m_valueRow = event.GetRow();
+    TakeChosen();
+}
+
+void TMaterialDialog::OnGridTabbing(wxGridEvent& event)
+{
+    // Tab leaves the grid at once instead of walking its cells: whole rows
+    // are chosen here, never single cells.
+    auto* grid = dynamic_cast<wxGrid*>(event.GetEventObject());
+    wxWindow* next = grid ? NextControl(grid, !event.ShiftDown()) : nullptr;
+    if (next)
+        next->SetFocus();
+    else
+        event.Skip();
+}
+
+void TMaterialDialog::OnOK(wxCommandEvent& event)
+{
+    // Return on a focused button ("Abbrechen", "Neu…") means that button.
+    if (ReturnPressesFocusedButton(this, event))
+        return;
+    TakeChosen();
+}
+
+void TMaterialDialog::TakeChosen()
 {
     // Without a connection there is nothing to take over.
     if (m_target && m_materialGrid && m_valueGrid) {
@@ -278,11 +428,13 @@ void TMaterialDialog::OnOK(wxCommandEvent&)
         if (wxTextCtrl* thickness = m_target->GetThicknessText())
             thickness->SetFocus();
     }
+    SetReturnCode(wxID_OK);
     Close(true);
 }
 
 void TMaterialDialog::OnCancel(wxCommandEvent&)
 {
+    SetReturnCode(wxID_CANCEL);
     Close(true);
 }
 

@@ -17,6 +17,7 @@ struct TOwnMaterial;
 class wxButton;
 class wxGrid;
 class wxGridEvent;
+class wxKeyEvent;
 class wxStaticText;
 
 // The material browser: groups, the materials of the chosen group and the
@@ -28,6 +29,10 @@ class wxStaticText;
 // deleted here ("Neu...", "Ändern...", "Löschen"); the tabulated rows
 // cannot, and a data source without write access says so and stays
 // readable.
+// From the keyboard: Tab and Shift+Tab go from grid to grid and on to the
+// buttons, arrow keys choose rows, Return (or a double click on a value row)
+// is "OK" unless a button has the focus, Escape is "Abbrechen". The grids
+// cannot be edited.
 class TMaterialDialog : public wxDialog
 {
 public:
@@ -74,6 +79,11 @@ private:
     void OnGroupSelected(wxGridEvent& event);
     void OnMaterialSelected(wxGridEvent& event);
     void OnValueSelected(wxGridEvent& event);
+    void OnValueDoubleClick(wxGridEvent& event);
+    void OnGridTabbing(wxGridEvent& event);
+    void OnGridKey(wxKeyEvent& event);
+    // Shows the chosen rows selected in all three grids.
+    void MarkChosenRows();
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
@@ -81,6 +91,8 @@ private:
     void OnChange(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
 
+    // "OK": writes the chosen rows into the target and closes (wxID_OK).
+    void TakeChosen();
     bool IsOwnGroupChosen() const;
     long ChosenSatz() const;
     void UpdateOwnButtons();

@@ -48,7 +48,8 @@ TOwnMaterialDialog::TOwnMaterialDialog(wxWindow* parent, const wxString& title,
     auto field = [&](const char* label, const wxString& value) {
         grid->Add(new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(label)), 0,
                   wxALIGN_CENTER_VERTICAL);
-        auto* text = new wxTextCtrl(panel, wxID_ANY, value, wxDefaultPosition, wxSize(320, -1));
+        auto* text = new wxTextCtrl(panel, wxID_ANY, value, wxDefaultPosition,
+                                    wxSize(40 * panel->GetCharWidth(), -1));
         grid->Add(text, 1, wxEXPAND);
         return text;
     };
@@ -56,16 +57,16 @@ TOwnMaterialDialog::TOwnMaterialDialog(wxWindow* parent, const wxString& title,
     auto number = [isNew](double value) { return isNew ? wxString() : ExactNumberText(value); };
     m_nameText = field("Name :", material.name);
     m_sourceText = field("Quelle (Norm, Zulassung, Datenblatt) :", material.source);
-    m_lambdaText = field("Lambda [W/(m*K)] :", number(material.lambda));
+    m_lambdaText = field("Wärmeleitfähigkeit λ [W/(m·K)] :", number(material.lambda));
     m_densityText = field("Rohdichte [kg/m³] :", number(material.density));
     m_muMinText = field("µ min :", number(material.muMin));
     m_muMaxText = field("µ max :", number(material.muMax));
 
     // A foil is known by its sd value at a stated thickness.
     auto* sdRow = new wxBoxSizer(wxHORIZONTAL);
-    m_sdText = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(100, -1));
-    m_sdThicknessText =
-        new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(100, -1));
+    const wxSize numberSize(12 * panel->GetCharWidth(), -1);
+    m_sdText = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
+    m_sdThicknessText = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
     sdRow->Add(m_sdText, 0, wxALIGN_CENTER_VERTICAL);
     sdRow->Add(new wxStaticText(panel, wxID_ANY, " bei Dicke [m] :"), 0,
                wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);

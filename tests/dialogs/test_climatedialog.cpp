@@ -235,14 +235,15 @@ TEST_F(ClimateDialogTest, KeysTypedForReal)
     EXPECT_EQ(Component()->GetInsideTemp(), 21);
 }
 
-TEST_F(ClimateDialogTest, ControlsFollowTheLayoutConstraints)
+// The kinds of component at their full size on the left; the labels whole
+// beside their fields to the right of them; "OK" over "Abbrechen" at the
+// bottom right.
+TEST_F(ClimateDialogTest, ControlsAreLaidOutBySizer)
 {
     TClimateDialog* d = OpenClimateDialog();
-    d->Layout();
     wxWindow* panel = d->GetOutsideTempText()->GetParent();
     EXPECT_EQ(panel->GetSize(), d->GetClientSize());
-    const int w = panel->GetClientSize().x, h = panel->GetClientSize().y;
-    auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 1; };
+    const wxSize client = panel->GetClientSize();
 
     const wxRect box = d->GetTypeBox()->GetRect();
     EXPECT_EQ(box.GetPosition(), wxPoint(5, 5));
@@ -251,12 +252,12 @@ TEST_F(ClimateDialogTest, ControlsFollowTheLayoutConstraints)
     const wxRect cancel = Button(d, CD::ID_CANCEL)->GetRect();
     const wxRect ok = Button(d, CD::ID_OK)->GetRect();
     for (const wxRect& b : {cancel, ok}) {
-        EXPECT_EQ(b.GetRight() + 1, w - 5);
-        EXPECT_TRUE(near(b.width, w * 20 / 100));
-        EXPECT_TRUE(near(b.height, h * 10 / 100));
+        EXPECT_EQ(b.GetRight() + 1, client.x - 5);
+        EXPECT_GT(b.x, box.GetRight());
     }
-    EXPECT_EQ(cancel.GetBottom() + 1, h - 5);
+    EXPECT_EQ(cancel.GetBottom() + 1, client.y - 5);
     EXPECT_EQ(ok.GetBottom() + 1, cancel.y - 5);
+    EXPECT_EQ(ok.width, cancel.width);
 
     std::vector<wxStaticText*> labels;
     for (wxWindow* win : panel->GetChildren())
@@ -268,14 +269,15 @@ TEST_F(ClimateDialogTest, ControlsFollowTheLayoutConstraints)
     for (size_t i = 0; i < 4; ++i) {
         const wxRect l = labels[i]->GetRect();
         EXPECT_EQ(l.x, box.GetRight() + 1 + 10) << i;
-        EXPECT_EQ(l.y, i == 0 ? 15 : labels[i - 1]->GetRect().GetBottom() + 1 + 5) << i;
-        EXPECT_TRUE(near(l.width, w * 20 / 100)) << i;
-        EXPECT_TRUE(near(l.height, h * 10 / 100)) << i;
+        EXPECT_GE(l.width, labels[i]->GetBestSize().x) << i;
         const wxRect f = fields[i]->GetRect();
-        EXPECT_EQ(f.x, l.GetRight() + 1 + 5) << i;
-        EXPECT_EQ(f.y, l.y) << i;
-        EXPECT_TRUE(near(f.width, l.width * 40 / 100)) << i;
-        EXPECT_TRUE(near(f.height, l.height * 60 / 100)) << i;
+        EXPECT_GT(f.x, l.GetRight()) << i;
+        EXPECT_EQ(f.x, fields[0]->GetRect().x) << i;
+        EXPECT_LE(f.GetRight(), client.x) << i;
+        EXPECT_LT(f.GetBottom(), ok.y) << i;
+        if (i > 0) {
+            EXPECT_GT(f.y, fields[i - 1]->GetRect().GetBottom()) << i;
+        }
         EXPECT_TRUE(fields[i]->HasFlag(wxTE_PROCESS_ENTER)) << i;
     }
 }
@@ -312,7 +314,9 @@ TEST_F(FrameCommandTest, MenuCommandsOpenTheDialogs)
         }
         EXPECT_EQ(S(d->GetTitle()), c.title);
         EXPECT_TRUE(d->IsShown());
-        EXPECT_EQ(d->GetSize(), wxSize(600, 400));
+        // The size the frame asks for, or more where a text would be cut.
+        EXPECT_GE(d->GetSize().x, 600);
+        EXPECT_GE(d->GetSize().y, 400);
         EXPECT_FALSE(d->HasFlag(wxRESIZE_BORDER));
         EXPECT_TRUE(d->HasFlag(wxCLOSE_BOX));
         ASSERT_TRUE(d->GetIcon().IsOk());

@@ -226,10 +226,11 @@ TEST_F(LayerDialogTest, NewLayerShowsLabelsAndEmptyFields)
     for (wxWindow* w : ld->GetNumberText()->GetParent()->GetChildren())
         if (auto* st = dynamic_cast<wxStaticText*>(w))
             labels.push_back(S(st->GetLabel()));
-    EXPECT_EQ(labels, (std::vector<std::string>{"Schicht-Nr.:", "Dicke der Schicht [m] :",
-                                                "Material (Name) :", "Lambda [W/(m*K)] :",
-                                                "Wasserdamp Diff.Wid umin :",
-                                                "Wasserdamp Diff.Wid umax :",
+    EXPECT_EQ(labels, (std::vector<std::string>{"Schicht-Nr.:", "Dicke der Schicht d [m] :",
+                                                "Material (Name) :",
+                                                "Wärmeleitfähigkeit λ [W/(m·K)] :",
+                                                "Wasserdampf-Diffusionswiderstandszahl µ min :",
+                                                "Wasserdampf-Diffusionswiderstandszahl µ max :",
                                                 "Art (Tauwasser-Nachweis) :",
                                                 "Rohdichte [kg/m³] :"}));
     EXPECT_EQ(ld->GetClassChoice()->GetSelection(), 0);
@@ -239,61 +240,61 @@ TEST_F(LayerDialogTest, NewLayerShowsLabelsAndEmptyFields)
     EXPECT_EQ(S(Button(ld, LD::ID_DATABASE)->GetLabel()), "&Datenbank");
 }
 
-TEST_F(LayerDialogTest, ControlsFollowTheLayoutConstraints)
+// Labels and fields in two columns, each label whole beside its field;
+// "Position :" below them, the three buttons side by side at the bottom.
+TEST_F(LayerDialogTest, ControlsAreLaidOutBySizer)
 {
     TLayerDialog* ld = OpenNewLayer();
     ASSERT_NE(ld, nullptr);
-    ld->Layout();
     wxWindow* panel = ld->GetNumberText()->GetParent();
     EXPECT_EQ(panel->GetSize(), ld->GetClientSize());
-    const int w = panel->GetClientSize().x, h = panel->GetClientSize().y;
-    ASSERT_GT(w, 200);
-    auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 1; };
+    const wxSize client = panel->GetClientSize();
 
     std::vector<wxStaticText*> labels;
     for (wxWindow* win : panel->GetChildren())
         if (auto* st = dynamic_cast<wxStaticText*>(win))
             labels.push_back(st);
     ASSERT_EQ(labels.size(), 8u);
-    const int lw = w * 40 / 100, lh = h * 8 / 100;
-    for (size_t i = 0; i < labels.size(); ++i) {
-        const wxRect r = labels[i]->GetRect();
-        EXPECT_EQ(r.x, 5) << i;
-        EXPECT_TRUE(near(r.width, lw)) << i;
-        EXPECT_TRUE(near(r.height, lh)) << i;
-        EXPECT_EQ(r.y, i == 0 ? 15 : labels[i - 1]->GetRect().GetBottom() + 1) << i;
-    }
     const wxWindow* fields[] = {ld->GetNumberText(),  ld->GetThicknessText(),
                                 ld->GetMaterialText(), ld->GetLambdaText(),
                                 ld->GetMuMinText(),    ld->GetMuMaxText(),
                                 ld->GetClassChoice(),  ld->GetDensityText()};
-    for (size_t i = 0; i < 8; ++i) {
+    int fieldsLeft = -1;
+    for (size_t i = 0; i < labels.size(); ++i) {
         const wxRect l = labels[i]->GetRect();
-        const wxRect r = fields[i]->GetRect();
-        EXPECT_EQ(r.x, l.GetRight() + 1 + 5) << i;
-        EXPECT_EQ(r.y, l.y) << i;
-        EXPECT_TRUE(near(r.width, l.width * (i == 0 ? 40 : 120) / 100)) << i << " " << r.width;
-        if (i != 6) { // the choice keeps its own height
-            EXPECT_TRUE(near(r.height, l.height * 60 / 100)) << i;
+        const wxRect f = fields[i]->GetRect();
+        EXPECT_EQ(l.x, labels[0]->GetRect().x) << i;
+        EXPECT_GE(l.width, labels[i]->GetBestSize().x) << i;
+        EXPECT_GT(f.x, l.GetRight()) << i;
+        EXPECT_LE(f.GetRight(), client.x) << i;
+        if (i > 0) {
+            EXPECT_GT(f.y, fields[i - 1]->GetRect().GetBottom()) << i;
         }
+        if (fieldsLeft >= 0) {
+            EXPECT_EQ(f.x, fieldsLeft) << "the fields are not one column";
+        }
+        fieldsLeft = f.x;
+        // Centred on the field's line.
+        EXPECT_LE(std::abs((l.y + l.height / 2) - (f.y + f.height / 2)), 1) << i;
     }
-    EXPECT_LT(labels[7]->GetRect().GetBottom(), ld->GetPositionBox()->GetRect().y);
+    // The numbers and the name get the same width, the layer number less.
+    EXPECT_EQ(ld->GetLambdaText()->GetSize().x, ld->GetMaterialText()->GetSize().x);
+    EXPECT_LT(ld->GetNumberText()->GetSize().x, ld->GetMaterialText()->GetSize().x);
+
+    const wxRect pos = ld->GetPositionBox()->GetRect();
+    EXPECT_GT(pos.y, fields[7]->GetRect().GetBottom());
+    EXPECT_GE(pos.width, ld->GetPositionBox()->GetBestSize().x);
     const wxRect ok = Button(ld, LD::ID_OK)->GetRect();
     const wxRect cancel = Button(ld, LD::ID_CANCEL)->GetRect();
     const wxRect db = Button(ld, LD::ID_DATABASE)->GetRect();
-    EXPECT_EQ(ok.x, 5);
-    EXPECT_EQ(cancel.x, ok.GetRight() + 1 + 5);
-    EXPECT_EQ(db.x, cancel.GetRight() + 1 + 5);
+    EXPECT_GT(ok.y, pos.GetBottom());
+    EXPECT_GT(cancel.x, ok.GetRight());
+    EXPECT_GT(db.x, cancel.GetRight());
     for (const wxRect& b : {ok, cancel, db}) {
-        EXPECT_EQ(b.GetBottom() + 1, h - 5);
-        EXPECT_TRUE(near(b.width, w * 30 / 100));
-        EXPECT_EQ(b.height, labels[3]->GetRect().height);
+        EXPECT_EQ(b.y, ok.y);
+        EXPECT_LE(b.GetRight(), client.x);
+        EXPECT_LE(b.GetBottom(), client.y);
     }
-    const wxRect pos = ld->GetPositionBox()->GetRect();
-    EXPECT_EQ(pos.x, ok.x + 75);
-    EXPECT_EQ(pos.GetBottom() + 1, ok.y - 10);
-    EXPECT_TRUE(near(pos.width, w * 50 / 100));
-    EXPECT_TRUE(near(pos.height, w * 14 / 100));
 }
 
 TEST_F(LayerDialogTest, KeysAndCancel)

@@ -113,9 +113,10 @@ TEST_F(LayersDialogTest, OpensWithTheComponentsLayersInPercentG)
     TLayerListCtrl* list = d->GetList();
     EXPECT_TRUE(list->HasFlag(wxLC_REPORT));
     EXPECT_TRUE(list->HasFlag(wxLC_SINGLE_SEL));
-    const std::array<const char*, 6> headings = {"Schicht-Nr.", "Dicke", "Material",
-                                                 "Lambda",      "umin",  "umax"};
-    const std::array<int, 6> widths = {50, 50, 150, 50, 50, 50};
+    // The headers state the units; each column is at least as wide as its
+    // header and its cells (test_textfit checks that they show whole).
+    const std::array<const char*, 6> headings = {"Schicht-Nr.", "d [m]", "Material",
+                                                 "λ [W/(m·K)]", "µ min", "µ max"};
     ASSERT_EQ(list->GetColumnCount(), 6);
     for (int c = 0; c < 6; ++c) {
         wxListItem item;
@@ -123,7 +124,7 @@ TEST_F(LayersDialogTest, OpensWithTheComponentsLayersInPercentG)
         list->GetColumn(c, item);
         EXPECT_EQ(S(item.GetText()), headings[c]);
         EXPECT_EQ(item.GetAlign(), wxLIST_FORMAT_LEFT);
-        EXPECT_EQ(list->GetColumnWidth(c), widths[c]);
+        EXPECT_GT(list->GetColumnWidth(c), list->GetTextExtent(item.GetText()).x) << c;
     }
 
     ASSERT_EQ(list->GetItemCount(), 2);
@@ -148,40 +149,74 @@ TEST_F(LayersDialogTest, OpensWithTheComponentsLayersInPercentG)
     EXPECT_EQ(list->GetId(), D::ID_LIST);
 }
 
-TEST_F(LayersDialogTest, ControlsFollowTheLayoutConstraints)
+// The list fills the dialog beside a column of buttons at least as wide as
+// their labels: the row commands at the top, "OK" and "Abbrechen" at the
+// bottom. The list's spare width goes to the material column.
+TEST_F(LayersDialogTest, ControlsAreLaidOutBySizer)
 {
     TLayersDialog* d = OpenLayersDialog();
-    d->Layout();
     wxWindow* panel = d->GetList()->GetParent();
     EXPECT_EQ(panel->GetPosition(), wxPoint(0, 0));
     EXPECT_EQ(panel->GetSize(), d->GetClientSize());
-    const int w = panel->GetClientSize().x, h = panel->GetClientSize().y;
-    ASSERT_GT(w, 300);
-    ASSERT_GT(h, 200);
+    const wxSize client = panel->GetClientSize();
 
-    // Percentages may round down by one pixel.
-    auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 1; };
     const wxRect list = d->GetList()->GetRect();
     EXPECT_EQ(list.GetPosition(), wxPoint(5, 5));
-    EXPECT_TRUE(near(list.width, w * 70 / 100)) << list.width;
-    EXPECT_TRUE(near(list.height, h * 50 / 100)) << list.height;
+    EXPECT_EQ(list.GetBottom() + 1, client.y - 5);
 
-    const int bw = w * 20 / 100, bh = h * 5 / 100;
     int expectedTop = 5;
+    int x = -1;
     for (int id : {D::ID_ADD, D::ID_REMOVE, D::ID_CHANGE, D::ID_MOVE_UP, D::ID_MOVE_DOWN}) {
-        const wxRect r = Button(d, id)->GetRect();
-        EXPECT_TRUE(near(r.width, bw)) << id;
-        EXPECT_TRUE(near(r.height, bh)) << id;
-        EXPECT_EQ(r.GetRight() + 1, w - 5) << id;
+        wxButton* b = Button(d, id);
+        const wxRect r = b->GetRect();
+        EXPECT_GE(r.width, b->GetBestSize().x) << id;
+        EXPECT_GE(r.height, b->GetBestSize().y) << id;
+        EXPECT_EQ(r.GetRight() + 1, client.x - 5) << id;
+        EXPECT_GT(r.x, list.GetRight()) << id;
         EXPECT_EQ(r.y, expectedTop) << id;
+        if (x >= 0) {
+            EXPECT_EQ(r.x, x) << "the buttons are not one column";
+        }
+        x = r.x;
         expectedTop = r.GetBottom() + 1 + 5;
     }
     const wxRect cancel = Button(d, D::ID_CANCEL)->GetRect();
     const wxRect ok = Button(d, D::ID_OK)->GetRect();
-    EXPECT_EQ(cancel.GetBottom() + 1, h - 5);
-    EXPECT_EQ(cancel.GetRight() + 1, w - 5);
+    EXPECT_EQ(cancel.GetBottom() + 1, client.y - 5);
+    EXPECT_EQ(cancel.x, x);
     EXPECT_EQ(ok.GetBottom() + 1, cancel.y - 5);
-    EXPECT_EQ(ok.GetRight() + 1, w - 5);
+    EXPECT_EQ(ok.x, x);
+
+    TLayerListCtrl* l = d->GetList();
+    int columns = 0;
+    for (int c = 0; c < l->GetColumnCount(); ++c)
+        columns += l->GetColumnWidth(c);
+    EXPECT_LE(columns, l->GetClientSize().x);
+    EXPECT_GE(columns, l->GetClientSize().x - 40) << "the spare width is not given to a column";
+}
+
+// A layer with a longer name than the dialog has room for widens the dialog
+// instead of cutting the name; the dialog never shrinks.
+TEST_F(LayersDialogTest, ALongerMaterialNameWidensTheDialog)
+{
+    ResetComponent({{0.30, "Beton", 2.1, 70, 130}});
+    TLayersDialog* d = OpenLayersDialog();
+    const wxSize before = d->GetSize();
+    const wxString name = U8("Holzweichfaserplatte, naturgebunden, diffusionsoffen, "
+                             "für Außenwände");
+    d->InsertLayer(1, TLayer(0.06, 0.045, name, 5, 5));
+    Pump();
+    TLayerListCtrl* list = d->GetList();
+    EXPECT_GT(d->GetSize().x, before.x);
+    EXPECT_EQ(d->GetSize().y, before.y);
+    EXPECT_GT(list->GetColumnWidth(2), list->GetTextExtent(name).x);
+
+    d->GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Pump();
+    Click(d, D::ID_REMOVE);
+    Pump();
+    EXPECT_EQ(list->GetItemCount(), 1);
+    EXPECT_GT(d->GetSize().x, before.x);
 }
 
 TEST_F(LayersDialogTest, AcceleratorTableSendsTheButtonCommands)

@@ -12,6 +12,7 @@
 #include "odbc/ownmaterial.h"
 
 #include <wx/config.h>
+#include <wx/dcclient.h>
 
 namespace {
 
@@ -328,7 +329,7 @@ TEST_F(BrowserTest, OpensWithAllGroupsAndTheFirstMaterialsValues)
     wxButton* cancel = Button(TMaterialDialog::ID_CANCEL);
     ASSERT_TRUE(ok && cancel);
     EXPECT_EQ("OK", ok->GetLabel());
-    EXPECT_EQ("Cancel", cancel->GetLabel());
+    EXPECT_EQ("Abbrechen", cancel->GetLabel());
     EXPECT_GT(ok->GetPosition().y, values->GetPosition().y + 80);
     EXPECT_LT(ok->GetPosition().x, cancel->GetPosition().x);
     const int middle = (ok->GetPosition().x + cancel->GetRect().GetRight()) / 2;
@@ -434,8 +435,9 @@ TEST_F(BrowserTest, WithoutConnectionOnlyTheMessageAndAnEmptyWindow)
     odbctest::ResetDataSources();
     wxString text, caption;
     wxTEST_DIALOG(Open(), ExpectMessage(wxOK, &text, &caption));
-    EXPECT_EQ("Error opening datasource", text);
-    EXPECT_EQ("Database", caption);
+    EXPECT_NE(wxNOT_FOUND, text.Find("Vediravedad")) << text;
+    EXPECT_NE(wxNOT_FOUND, text.Find(wxString::FromUTF8("konnte nicht geöffnet werden"))) << text;
+    EXPECT_EQ("Datenbank", caption);
     ASSERT_TRUE(m_browser);
     EXPECT_EQ(nullptr, m_browser->GetGroupGrid());
     EXPECT_EQ(nullptr, m_browser->GetMaterialGrid());
@@ -443,6 +445,343 @@ TEST_F(BrowserTest, WithoutConnectionOnlyTheMessageAndAnEmptyWindow)
     ClickWindow(Button(TMaterialDialog::ID_OK));
     EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
     EXPECT_EQ(kUntouched, m_target->Texts());
+}
+
+// ---------------------------------------------------------------- keyboard
+
+// The control a key goes to: the grid for its inner window, else the window.
+wxWindow* FocusedControl()
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    for (wxWindow* w = focus; w; w = w->GetParent()) {
+        if (dynamic_cast<wxGrid*>(w))
+            return w;
+    }
+    return focus;
+}
+
+// What a failed comparison shows of a window.
+std::string Name(wxWindow* window)
+{
+    if (!window)
+        return "(nichts)";
+    if (auto* button = dynamic_cast<wxButton*>(window))
+        return button->GetLabel().utf8_string();
+    return (window->GetClassInfo()->GetClassName() + wxString::Format(" %d", window->GetId()))
+        .utf8_string();
+}
+
+// A key through the X server; without a window manager it goes to the
+// window under the pointer.
+void KeyInto(wxWindow* top, int key, int modifiers = wxMOD_NONE)
+{
+    wxUIActionSimulator sim;
+    const wxRect r = top->GetScreenRect();
+    sim.MouseMove(r.GetLeft() + r.GetWidth() / 2, r.GetTop() + 3);
+    Pump();
+    sim.KeyDown(key, modifiers);
+    sim.KeyUp(key, modifiers);
+    Pump(150);
+}
+
+void DoubleClickCell(wxGrid* grid, int row, int col)
+{
+    grid->MakeCellVisible(row, col);
+    Pump();
+    const wxRect rect = grid->CellToRect(row, col);
+    int x = 0, y = 0;
+    grid->CalcScrolledPosition(rect.x + rect.width / 2, rect.y + rect.height / 2, &x, &y);
+    wxUIActionSimulator sim;
+    sim.MouseMove(grid->GetGridWindow()->ClientToScreen(wxPoint(x, y)));
+    Pump();
+    sim.MouseDblClick();
+    Pump(150);
+}
+
+class BrowserKeyTest : public BrowserTest
+{
+protected:
+    void Open()
+    {
+        BrowserTest::Open();
+        ASSERT_TRUE(m_browser);
+        // Read before the window goes: the handler of the table closes it.
+        m_browser->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+            m_returnCode = m_browser->GetReturnCode();
+            event.Skip();
+        });
+    }
+
+    // The target's fields as the fixture starts them.
+    void ResetTarget()
+    {
+        m_target->GetThicknessText()->SetValue("");
+        m_target->GetMaterialText()->SetValue("alt");
+        m_target->GetLambdaText()->SetValue("9");
+        m_target->GetMuMinText()->SetValue("8");
+        m_target->GetMuMaxText()->SetValue("7");
+    }
+
+    int m_returnCode = -1;
+};
+
+TEST_F(BrowserKeyTest, TabWalksGridsAndButtonsBothWays)
+{
+    Open();
+    wxGrid* groups = m_browser->GetGroupGrid();
+    EXPECT_EQ(groups, FocusedControl()) << "the keyboard starts in the groups";
+    ClickCell(groups, 2, 1);
+    const std::vector<wxString> materials = Row(m_browser->GetMaterialGrid(), 0);
+
+    // "Ändern…" and "Löschen" are disabled for tabulated rows and skipped.
+    const std::vector<wxWindow*> ring = {groups,
+                                         m_browser->GetMaterialGrid(),
+                                         m_browser->GetValueGrid(),
+                                         Button(TMaterialDialog::ID_NEW),
+                                         Button(TMaterialDialog::ID_OK),
+                                         Button(TMaterialDialog::ID_CANCEL)};
+    ASSERT_EQ(groups, FocusedControl());
+    const int n = static_cast<int>(ring.size());
+    for (int step = 1; step <= n; ++step) {
+        KeyInto(m_browser, WXK_TAB);
+        wxWindow* expected = ring[step % n];
+        WaitFor([&] { return FocusedControl() == expected; }, 1000);
+        EXPECT_EQ(Name(expected), Name(FocusedControl())) << "Tab " << step;
+    }
+    for (int step = 1; step <= n; ++step) {
+        KeyInto(m_browser, WXK_TAB, wxMOD_SHIFT);
+        wxWindow* expected = ring[(n - step) % n];
+        WaitFor([&] { return FocusedControl() == expected; }, 1000);
+        EXPECT_EQ(Name(expected), Name(FocusedControl())) << "Shift+Tab " << step;
+    }
+    // Walking through chose nothing.
+    ASSERT_TRUE(m_browser);
+    EXPECT_EQ(2, m_browser->GetGroupRow());
+    EXPECT_EQ(1, groups->GetGridCursorCol());
+    EXPECT_EQ(materials, Row(m_browser->GetMaterialGrid(), 0));
+    EXPECT_EQ(kUntouched, m_target->Texts());
+}
+
+TEST_F(BrowserKeyTest, GridsOpenNoEditor)
+{
+    Open();
+    struct Case
+    {
+        int key;
+        const char* what;
+    };
+    const Case keys[] = {{'A', "Buchstabe"}, {'7', "Ziffer"},      {WXK_F2, "F2"},
+                         {WXK_SPACE, "Leertaste"}, {WXK_DELETE, "Entf"}, {WXK_BACK, "Rück"}};
+    for (wxGrid* grid :
+         {m_browser->GetGroupGrid(), m_browser->GetMaterialGrid(), m_browser->GetValueGrid()}) {
+        ClickCell(grid, 0, 1);
+        const std::vector<wxString> before = Row(grid, 0);
+        for (const Case& c : keys) {
+            SCOPED_TRACE(wxString::Format("grid %d, %s", grid->GetId(), c.what).utf8_str().data());
+            KeyInto(m_browser, c.key);
+            ASSERT_TRUE(m_browser);
+            EXPECT_FALSE(grid->IsCellEditControlShown());
+            // An editor that opened all the same would store what was typed.
+            grid->DisableCellEditControl();
+            EXPECT_EQ(before, Row(grid, 0));
+        }
+        // A double click on the value rows takes them (below); on the
+        // others it only chooses.
+        if (grid != m_browser->GetValueGrid()) {
+            DoubleClickCell(grid, 0, 1);
+            ASSERT_TRUE(m_browser);
+            EXPECT_FALSE(grid->IsCellEditControlShown()) << "double click";
+            grid->DisableCellEditControl();
+            EXPECT_EQ(before, Row(grid, 0));
+        }
+    }
+    EXPECT_EQ(kUntouched, m_target->Texts());
+}
+
+// Arrow keys choose as clicks do, and the chosen rows stay marked when the
+// focus moves on.
+TEST_F(BrowserKeyTest, ArrowKeysChooseAndMarkTheRows)
+{
+    Open();
+    wxGrid* groups = m_browser->GetGroupGrid();
+    wxGrid* materials = m_browser->GetMaterialGrid();
+    wxGrid* values = m_browser->GetValueGrid();
+    struct Step
+    {
+        int key;
+        int group, material, value;
+        const char* firstMaterial;
+    };
+    const Step steps[] = {
+        {WXK_DOWN, 1, 0, 0, "Beton 1800"},           {WXK_DOWN, 2, 0, 0, "Mineralwolle 035"},
+        {WXK_TAB, 2, 0, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 0, "Mineralwolle 035"},
+        {WXK_TAB, 2, 1, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+        {WXK_UP, 2, 1, 0, "Mineralwolle 035"},       {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+        // Past the last row: nothing to move to, the row stays marked.
+        {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},     {WXK_PAGEDOWN, 2, 1, 1, "Mineralwolle 035"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.key);
+        KeyInto(m_browser, step.key);
+        ASSERT_TRUE(m_browser);
+        EXPECT_EQ(step.group, m_browser->GetGroupRow());
+        EXPECT_EQ(step.material, m_browser->GetMaterialRow());
+        EXPECT_EQ(step.value, m_browser->GetValueRow());
+        EXPECT_EQ(wxString::FromUTF8(step.firstMaterial), materials->GetCellValue(0, 2));
+        EXPECT_EQ(std::vector<int>{step.group}, SelectedRows(groups));
+        EXPECT_EQ(std::vector<int>{step.material}, SelectedRows(materials));
+        EXPECT_EQ(std::vector<int>{step.value}, SelectedRows(values));
+    }
+    KeyInto(m_browser, WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
+    EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05", "3",
+                                     "7"}),
+              m_target->Texts());
+}
+
+// Return on a value row, a double click on it and "OK" take the same row in
+// the same way.
+TEST_F(BrowserKeyTest, ValueRowIsTakenByReturnDoubleClickAndOK)
+{
+    enum Way { kReturn, kDoubleClick, kButton, kReturnAfterTab };
+    const std::vector<wxString> second = {"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05",
+                                          "3", "7"};
+    for (Way way : {kReturn, kDoubleClick, kButton, kReturnAfterTab}) {
+        SCOPED_TRACE(way);
+        Open();
+        ClickCell(m_browser->GetGroupGrid(), 2);
+        ClickCell(m_browser->GetMaterialGrid(), 1);
+        wxGrid* values = m_browser->GetValueGrid();
+        ASSERT_EQ(2, values->GetNumberRows());
+        if (way == kDoubleClick) {
+            // The double click chooses the row itself.
+            DoubleClickCell(values, 1, 2);
+        } else if (way == kReturnAfterTab) {
+            KeyInto(m_browser, WXK_TAB);
+            ASSERT_EQ(values, FocusedControl());
+            KeyInto(m_browser, WXK_DOWN);
+            EXPECT_EQ(1, m_browser->GetValueRow());
+            KeyInto(m_browser, WXK_RETURN);
+        } else {
+            ClickCell(values, 1, 3);
+            if (way == kReturn)
+                KeyInto(m_browser, WXK_RETURN);
+            else
+                ClickWindow(Button(TMaterialDialog::ID_OK));
+        }
+        EXPECT_TRUE(WaitFor([&] { return !m_browser; })) << "the browser closes";
+        EXPECT_EQ(wxID_OK, m_returnCode);
+        EXPECT_EQ(second, m_target->Texts());
+        EXPECT_EQ("230", m_target->Density());
+        EXPECT_TRUE(
+            WaitFor([&] { return wxWindow::FindFocus() == m_target->GetThicknessText(); }))
+            << "the thickness field has the focus";
+        ResetTarget();
+    }
+}
+
+// What Return and Escape mean depends on where the focus is.
+TEST_F(BrowserKeyTest, ReturnAndEscapeByFocus)
+{
+    enum class Then { kTakesFirstValueSet, kTakesNothing, kOpensEditor };
+    struct Case
+    {
+        const char* what;
+        int focus; // a button id, or a grid id
+        int key;
+        Then then;
+    };
+    const Case cases[] = {
+        {"Return in den Gruppen", TMaterialDialog::ID_GROUP_GRID, WXK_RETURN,
+         Then::kTakesFirstValueSet},
+        {"Return in den Baustoffen", TMaterialDialog::ID_MATERIAL_GRID, WXK_RETURN,
+         Then::kTakesFirstValueSet},
+        {"Return auf OK", TMaterialDialog::ID_OK, WXK_RETURN, Then::kTakesFirstValueSet},
+        {"Return auf Abbrechen", TMaterialDialog::ID_CANCEL, WXK_RETURN, Then::kTakesNothing},
+        {"Leertaste auf Abbrechen", TMaterialDialog::ID_CANCEL, WXK_SPACE, Then::kTakesNothing},
+        {"Return auf Neu", TMaterialDialog::ID_NEW, WXK_RETURN, Then::kOpensEditor},
+        {"Escape in den Werten", TMaterialDialog::ID_VALUE_GRID, WXK_ESCAPE, Then::kTakesNothing},
+        {"Escape auf OK", TMaterialDialog::ID_OK, WXK_ESCAPE, Then::kTakesNothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open();
+        // Holzfaserdämmplatte, whose first value set is taken unless another is chosen.
+        ClickCell(m_browser->GetGroupGrid(), 2);
+        ClickCell(m_browser->GetMaterialGrid(), 1);
+        wxWindow* focus = m_browser->FindWindow(c.focus);
+        ASSERT_TRUE(focus);
+        // Not by a click: a click on the chosen group chooses it afresh.
+        focus->SetFocus();
+        Pump();
+        ASSERT_EQ(Name(focus), Name(FocusedControl()));
+        KeyInto(m_browser, c.key);
+        if (c.then == Then::kOpensEditor) {
+            EXPECT_TRUE(WaitFor([&] { return m_browser && m_browser->GetOwnMaterialEditor(); }));
+            ASSERT_TRUE(m_browser);
+            m_browser->GetOwnMaterialEditor()->Close(true);
+            EXPECT_TRUE(WaitFor([&] { return !m_browser->GetOwnMaterialEditor(); }));
+            EXPECT_EQ(kUntouched, m_target->Texts());
+            m_browser->Close(true);
+            EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
+            continue;
+        }
+        EXPECT_TRUE(WaitFor([&] { return !m_browser; })) << "the browser closes";
+        if (c.then == Then::kTakesNothing) {
+            EXPECT_EQ(wxID_CANCEL, m_returnCode);
+            EXPECT_EQ(kUntouched, m_target->Texts());
+        } else {
+            EXPECT_EQ(wxID_OK, m_returnCode);
+            EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"),
+                                             "0.045", "5", "5"}),
+                      m_target->Texts());
+            ResetTarget();
+        }
+    }
+}
+
+// Every label, column heading and button text is shown whole in the
+// default font, also with a list long enough for a scroll bar.
+TEST_F(BrowserKeyTest, TextsAreShownWhole)
+{
+    Open();
+    for (int groupRow : {0, 3}) {
+        SCOPED_TRACE(groupRow);
+        ClickCell(m_browser->GetGroupGrid(), groupRow);
+        for (wxGrid* grid : {m_browser->GetGroupGrid(), m_browser->GetMaterialGrid(),
+                             m_browser->GetValueGrid()}) {
+            SCOPED_TRACE(grid->GetId());
+            wxClientDC dc(grid);
+            dc.SetFont(grid->GetLabelFont());
+            int total = 0;
+            for (int col = 0; col < grid->GetNumberCols(); ++col) {
+                const wxSize text = dc.GetTextExtent(grid->GetColLabelValue(col));
+                EXPECT_LE(text.x + 4, grid->GetColSize(col)) << grid->GetColLabelValue(col);
+                EXPECT_LE(text.y, grid->GetColLabelSize()) << grid->GetColLabelValue(col);
+                total += grid->GetColSize(col);
+            }
+            // No column reaches under the scroll bar or past the edge.
+            EXPECT_LE(total, grid->GetGridWindow()->GetClientSize().x);
+            EXPECT_GE(total, grid->GetGridWindow()->GetClientSize().x - 30) << "no wasted room";
+        }
+    }
+    int texts = 0;
+    for (wxWindow* child : m_browser->GetGroupGrid()->GetParent()->GetChildren()) {
+        if (!child->IsShown())
+            continue;
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+            SCOPED_TRACE(label->GetLabel().utf8_str().data());
+            EXPECT_LE(label->GetTextExtent(label->GetLabel()).x, label->GetClientSize().x);
+            ++texts;
+        } else if (auto* button = dynamic_cast<wxButton*>(child)) {
+            SCOPED_TRACE(button->GetLabel().utf8_str().data());
+            EXPECT_LE(button->GetTextExtent(button->GetLabel()).x, button->GetClientSize().x);
+            EXPECT_LE(button->GetBestSize().x, button->GetSize().x);
+            EXPECT_LE(button->GetBestSize().y, button->GetSize().y);
+            ++texts;
+        }
+    }
+    EXPECT_EQ(4 + 5, texts);
 }
 
 // ---------------------------------------------------------------- own materials
