@@ -9,16 +9,19 @@
 
 #include <wx/cmdline.h>
 #include <wx/dcscreen.h>
+#include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/fileconf.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
+#include <wx/print.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <string>
@@ -49,6 +52,31 @@ protected:
 
 private:
     TViewHost* m_host;
+};
+
+// The print preview within the screen of the window it was opened from: the
+// framework sizes it after the page, which can be taller than the screen.
+class TPreviewFrame : public wxPreviewFrame
+{
+public:
+    TPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent, const wxString& title)
+        : wxPreviewFrame(preview, parent, title)
+    {
+    }
+
+    void Initialize() override
+    {
+        wxPreviewFrame::Initialize();
+        const wxWindow* anchor = GetParent() ? GetParent() : this;
+        const int index = wxDisplay::GetFromWindow(anchor);
+        const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : unsigned(index)).GetClientArea();
+        const wxSize limit(area.width * 9 / 10, area.height * 9 / 10);
+        const wxSize size(std::min(GetSize().x, limit.x), std::min(GetSize().y, limit.y));
+        // A minimum size from the page would keep it large.
+        SetMinSize(wxDefaultSize);
+        SetSize(area.x + (area.width - size.x) / 2, area.y + (area.height - size.y) / 2, size.x,
+                size.y);
+    }
 };
 
 // Checks a file before the open closes the current document: what cannot
@@ -96,6 +124,12 @@ public:
         if (chosen && !save && !CanOpen(path))
             return nullptr;
         return chosen;
+    }
+
+    wxPreviewFrame* CreatePreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent,
+                                       const wxString& title) override
+    {
+        return new TPreviewFrame(preview, parent, title);
     }
 
 private:

@@ -3,14 +3,17 @@
 
 #include <wx/scrolwin.h>
 
+#include <functional>
+
 struct TPageGeometry;
 class TRunInput;
 class TView;
 class wxView;
 
 // The scrolled window the view draws on; passes mouse positions, scrolling
-// removed, to the view's hover, and tells a simulation run when a mouse
-// button holds it.
+// and zoom removed, to the view's hover, and tells a simulation run when a
+// mouse button holds it. The wheel, PageUp/PageDown, the arrows and Home/End
+// scroll; Ctrl with the wheel zooms.
 class TCanvas : public wxScrolledWindow
 {
 public:
@@ -22,8 +25,14 @@ public:
     ~TCanvas() override;
 
     void OnDraw(wxDC& dc) override;
-    // Scrolling, then the page offset.
+    // Zoom factors, 25 % to 400 %.
+    static constexpr double kMinZoom = 0.25;
+    static constexpr double kMaxZoom = 4.0;
+
+    // Scrolling, then the page offset and the zoom.
     void DoPrepareDC(wxDC& dc) override;
+    // Closes the hover tip: it names a point that is no longer under the mouse.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     void OnMouseEvent(wxMouseEvent& event);
 
     wxView* GetView() const { return m_view; }
@@ -46,12 +55,38 @@ public:
     // The scrollable area in pixels (offset included).
     wxSize GetPageArea() const { return m_pageArea; }
 
-    // Offset and scroll area for a page laid out as in geometry.
+    // The drawing's scale: 1 draws the page at its natural size. A factor
+    // outside kMinZoom..kMaxZoom (or not a number) is brought into it. The
+    // page point under anchor (window pixels) stays where it is; without an
+    // anchor, the window's centre does.
+    double GetZoom() const { return m_zoom; }
+    void SetZoom(double zoom);
+    void SetZoom(double zoom, const wxPoint& anchor);
+    // The next step up or down from zoom (steps of about 1.2).
+    static double ZoomStepIn(double zoom);
+    static double ZoomStepOut(double zoom);
+    // The zoom at which the whole scroll area fits the client size.
+    double FitZoom() const;
+    // Told after every change of the zoom (with the new factor).
+    void SetZoomListener(std::function<void(double)> listener)
+    {
+        m_zoomListener = std::move(listener);
+    }
+
+    // A window position as the page's own coordinates (scrolling, offset and
+    // zoom removed), as the view's hover regions have them.
+    wxPoint WindowToPage(const wxPoint& window) const;
+
+    // Offset and scroll area for a page laid out as in geometry, at zoom 1.
     static int PageOffsetFor(const TPageGeometry& geometry);
     static wxSize PageAreaFor(const TPageGeometry& geometry);
 
 private:
     void FitPage(int offset, const wxSize& area);
+    // Sets the scrollbars for the page area at the zoom, the view start at
+    // (x, y) scroll units.
+    void ApplyScrollArea(int x, int y);
+    void OnHover(wxMouseEvent& event);
 
     wxView* m_view;
     TView* m_hoverView;
@@ -60,6 +95,8 @@ private:
     int m_pageOffset = 0;
     wxSize m_pageArea{kMinAreaPixels, kMinAreaPixels};
     bool m_fitPending = false;
+    double m_zoom = 1.0;
+    std::function<void(double)> m_zoomListener;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_NO_COPY_CLASS(TCanvas);

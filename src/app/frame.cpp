@@ -12,6 +12,7 @@
 #include "resources/resources.h"
 #include "view/view.h"
 
+#include <wx/accel.h>
 #include <wx/cmdproc.h>
 #include <wx/config.h>
 #include <wx/html/helpctrl.h>
@@ -23,10 +24,14 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 
+#include <cmath>
+
 namespace {
 
 // Which page the views show, kept across runs.
 const char kPageKindKey[] = "/Ansicht/Diagramm";
+// The canvas's zoom in percent, kept across runs.
+const char kZoomKey[] = "/Ansicht/Zoom";
 
 const char* const kTitlePrefix = "TKV-Dodivi 2003 - ";
 const int kToolBarPointSize = 8;
@@ -78,6 +83,10 @@ wxBEGIN_EVENT_TABLE(TFrame, wxDocParentFrame)
     EVT_MENU(ID_PROOF, TFrame::OnProof)
     EVT_MENU(ID_VIEW_GRAPHICAL, TFrame::OnPageKind)
     EVT_MENU(ID_VIEW_GLASER, TFrame::OnPageKind)
+    EVT_MENU(ID_ZOOM_IN, TFrame::OnZoom)
+    EVT_MENU(ID_ZOOM_OUT, TFrame::OnZoom)
+    EVT_MENU(ID_ZOOM_FIT, TFrame::OnZoom)
+    EVT_MENU(ID_ZOOM_100, TFrame::OnZoom)
     EVT_MENU(ID_HELP, TFrame::OnHelp)
     EVT_MENU(ID_ABOUT, TFrame::OnAbout)
     EVT_MENU(ID_SIM_START, TFrame::OnStartSimulation)
@@ -110,6 +119,12 @@ TFrame::TFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxSt
 
     m_canvas = CreateCanvas(nullptr, this);
     m_canvas->SetRunInput(m_run.get());
+    if (wxConfigBase* config = wxConfigBase::Get(false)) {
+        double percent = 100.0;
+        if (ParseDecimal(config->Read(kZoomKey, wxString()), &percent))
+            m_canvas->SetZoom(percent / 100.0);
+    }
+    m_canvas->SetZoomListener([this](double zoom) { ZoomChanged(zoom); });
 }
 
 TFrame::~TFrame()
@@ -125,8 +140,10 @@ TFrame::~TFrame()
                     own->SetHost(nullptr);
     if (m_timer)
         m_timer->Stop();
-    if (m_canvas)
+    if (m_canvas) {
         m_canvas->SetRunInput(nullptr);
+        m_canvas->SetZoomListener(nullptr);
+    }
     m_run.reset();
     delete m_timer;
     delete m_help;
@@ -170,6 +187,11 @@ void TFrame::BuildMenus()
     }
     m_viewMenu->Check(m_pageKind == TPageKind::Glaser ? ID_VIEW_GLASER : ID_VIEW_GRAPHICAL,
                       true);
+    m_viewMenu->AppendSeparator();
+    AppendPlain(m_viewMenu, ID_ZOOM_IN, "Ver&größern\tCtrl++");
+    AppendPlain(m_viewMenu, ID_ZOOM_OUT, "Ver&kleinern\tCtrl+-");
+    AppendPlain(m_viewMenu, ID_ZOOM_FIT, "Seite &einpassen");
+    AppendPlain(m_viewMenu, ID_ZOOM_100, "&100 %");
 
     auto* helpMenu = new wxMenu;
     AppendPlain(helpMenu, ID_HELP, "&Hilfe\tF1");
@@ -181,6 +203,14 @@ void TFrame::BuildMenus()
     menuBar->Append(m_viewMenu, wxString::FromUTF8("&Ansicht"));
     menuBar->Append(helpMenu, wxString::FromUTF8("&Hilfe"));
     SetMenuBar(menuBar);
+
+    // Where "+" needs Shift, Ctrl+= zooms in too; the number pad's keys as well.
+    wxAcceleratorEntry keys[] = {
+        {wxACCEL_CTRL, '=', ID_ZOOM_IN},
+        {wxACCEL_CTRL, WXK_NUMPAD_ADD, ID_ZOOM_IN},
+        {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, ID_ZOOM_OUT},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(keys), keys));
 }
 
 namespace {
@@ -306,6 +336,8 @@ void TFrame::AttachView(TView* view)
     m_canvas->SetView(view);
     m_canvas->SetHoverView(view);
     view->SetFrame(this);
+    // Keys scroll the page only when the canvas has the focus.
+    m_canvas->SetFocus();
 }
 
 void TFrame::DetachView(TView* view)
@@ -506,6 +538,36 @@ void TFrame::SetPageKind(TPageKind kind)
     }
     if (auto* view = m_canvas ? dynamic_cast<TView*>(m_canvas->GetView()) : nullptr)
         view->SetPageKind(kind);
+}
+
+void TFrame::OnZoom(wxCommandEvent& event)
+{
+    switch (event.GetId()) {
+    case ID_ZOOM_IN:
+        m_canvas->SetZoom(TCanvas::ZoomStepIn(m_canvas->GetZoom()));
+        break;
+    case ID_ZOOM_OUT:
+        m_canvas->SetZoom(TCanvas::ZoomStepOut(m_canvas->GetZoom()));
+        break;
+    case ID_ZOOM_FIT:
+        // The top-left corner: the whole page is in view.
+        m_canvas->SetZoom(m_canvas->FitZoom(), wxPoint(0, 0));
+        m_canvas->Scroll(0, 0);
+        break;
+    default:
+        m_canvas->SetZoom(1.0);
+        break;
+    }
+}
+
+void TFrame::ZoomChanged(double zoom)
+{
+    const long percent = std::lround(zoom * 100.0);
+    if (wxConfigBase* config = wxConfigBase::Get(false)) {
+        config->Write(kZoomKey, CFormat("%ld", percent));
+        config->Flush();
+    }
+    SetStatusText(CFormat("Zoom %ld %%", percent), 0);
 }
 
 void TFrame::OnHelp(wxCommandEvent&)

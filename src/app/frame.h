@@ -78,6 +78,8 @@ public:
     void OnClimate(wxCommandEvent& event);
     void OnProof(wxCommandEvent& event);
     void OnPageKind(wxCommandEvent& event);
+    // "Vergrößern", "Verkleinern", "Seite einpassen", "100 %".
+    void OnZoom(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnExitCommand(wxCommandEvent& event);
@@ -93,6 +95,8 @@ public:
 private:
     void BuildMenus();
     void BuildToolBar();
+    // Remembers the canvas's new zoom and shows it in the status bar.
+    void ZoomChanged(double zoom);
     TDocument* GetCurrentDocument() const;
     // The toolbar's fields as a run accepts them; otherwise a message naming
     // the field, which gets the focus.

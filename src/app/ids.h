@@ -20,7 +20,11 @@ enum
     ID_PROOF = 20,
     ID_VIEW_GRAPHICAL = 21,
     ID_VIEW_GLASER = 22,
-    ID_EXPORT_PAGE = 23
+    ID_EXPORT_PAGE = 23,
+    ID_ZOOM_IN = 24,
+    ID_ZOOM_OUT = 25,
+    ID_ZOOM_FIT = 26,
+    ID_ZOOM_100 = 27
 };
 
 #endif

@@ -71,16 +71,22 @@ protected:
         m_canvas->SetView(m_oldView);
         m_canvas->SetHoverView(m_oldHover);
         m_canvas->SetRunInput(&tkvtest::Frame()->GetRunControl());
+        m_canvas->SetZoom(1.0);
         m_canvas->Scroll(0, 0);
     }
     // Sends one mouse event at window position (x, y); returns what reached
     // the view.
-    TCalls Send(wxEventType type, int x, int y)
+    TCalls Send(wxEventType type, int x, int y, bool control = false)
     {
         m_view.calls.clear();
         wxMouseEvent event(type);
         event.m_x = x;
         event.m_y = y;
+        event.SetControlDown(control);
+        if (type == wxEVT_MOUSEWHEEL) {
+            event.m_wheelRotation = 120;
+            event.m_wheelDelta = 120;
+        }
         event.SetEventObject(m_canvas);
         m_canvas->ProcessWindowEvent(event);
         return m_view.calls;
@@ -112,6 +118,44 @@ TEST_F(CanvasMouse, PositionsReachTheViewUnscrolled)
     // Without a run, a press and a release are handled like a motion.
     EXPECT_EQ(Send(wxEVT_LEFT_DOWN, 10, 20), (TCalls{{10, 80}}));
     EXPECT_EQ(Send(wxEVT_LEFT_UP, 10, 20), (TCalls{{10, 80}}));
+}
+
+TEST_F(CanvasMouse, PositionsReachTheViewUnzoomed)
+{
+    // Hover regions are in page coordinates: zoomed, the window position is
+    // divided by the zoom, after the scrolling is added.
+    struct TCase
+    {
+        double zoom;
+        int scrollY; // scroll units
+        int x, y;
+        std::pair<int, int> page;
+    };
+    const TCase cases[] = {
+        {2.0, 0, 100, 40, {50, 20}},   {2.0, 3, 100, 40, {50, 50}},
+        {2.0, 0, 101, 41, {50, 20}},   {0.5, 0, 100, 40, {200, 80}},
+        {1.2, 2, 120, 60, {100, 83}},  {1.2, 0, 120, 60, {100, 50}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " scrolled " << c.scrollY);
+        m_canvas->SetZoom(c.zoom);
+        m_canvas->Scroll(0, c.scrollY);
+        tkvtest::Pump();
+        EXPECT_EQ(Send(wxEVT_MOTION, c.x, c.y), (TCalls{c.page}));
+    }
+}
+
+TEST_F(CanvasMouse, ControlWheelZoomsWithoutTouchingTheHold)
+{
+    m_run.SetRun(true, true);
+    Send(wxEVT_LEFT_DOWN, 30, 40);
+    ASSERT_TRUE(m_canvas->IsRunHeld());
+    EXPECT_TRUE(Send(wxEVT_MOUSEWHEEL, 30, 40, true).empty());
+    EXPECT_DOUBLE_EQ(m_canvas->GetZoom(), 1.2);
+    EXPECT_TRUE(m_canvas->IsRunHeld());
+    Send(wxEVT_LEFT_UP, 30, 40);
+    EXPECT_FALSE(m_canvas->IsRunHeld());
+    m_run.SetRun(false, false);
 }
 
 TEST_F(CanvasMouse, RulesDuringARun)

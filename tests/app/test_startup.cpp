@@ -150,9 +150,10 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {20, "Tauwasser-&Nachweis..."},
                                  {5, "St&art Simulation..."},
                                  {6, "&Ende Simulation..."}});
-    // The diagram choice: two radio items, the graphical method checked.
+    // The diagram choice: two radio items, the graphical method checked;
+    // then the zoom.
     wxMenu* view = bar->GetMenu(2);
-    ASSERT_EQ(view->GetMenuItemCount(), 2u);
+    ASSERT_EQ(view->GetMenuItemCount(), 7u);
     for (const auto& [pos, id, label] : {std::tuple<size_t, int, const char*>{0, 21, "&Grafisches Verfahren"},
                                          {1, 22, "Glaser-&Diagramm (sd)"}}) {
         const wxMenuItem* item = view->FindItemByPosition(pos);
@@ -160,6 +161,16 @@ TEST(Startup, MenusTitlesItemsAndIds)
         EXPECT_EQ(U8(item->GetItemLabel()), label);
         EXPECT_EQ(item->GetKind(), wxITEM_RADIO);
         EXPECT_EQ(item->IsChecked(), id == 21);
+    }
+    EXPECT_TRUE(view->FindItemByPosition(2)->IsSeparator());
+    for (const auto& [pos, id, label] :
+         {std::tuple<size_t, int, const char*>{3, 24, "Ver&größern\tCtrl++"},
+          {4, 25, "Ver&kleinern\tCtrl+-"},
+          {5, 26, "Seite &einpassen"},
+          {6, 27, "&100 %"}}) {
+        const wxMenuItem* item = view->FindItemByPosition(pos);
+        EXPECT_EQ(item->GetId(), id);
+        EXPECT_EQ(U8(item->GetItemLabel()), label);
     }
     ExpectMenu(bar->GetMenu(3), {{3, "&Hilfe\tF1"}, {4, "&Info"}});
     EXPECT_EQ(wxID_NEW, 5002);
