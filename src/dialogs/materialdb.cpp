@@ -16,6 +16,12 @@ size_t Aligned(size_t n)
     return (n + kColumnAlign - 1) / kColumnAlign * kColumnAlign;
 }
 
+// The driver's own messages follow, file and line first.
+wxString QueryFailedText()
+{
+    return wxString::FromUTF8("Die Abfrage der Materialdatenbank ist fehlgeschlagen.\n\n");
+}
+
 } // namespace
 
 TMaterialDb::TMaterialDb(const wxString& tableName, const TColumnDefList& columns, TDb* db,
@@ -37,8 +43,10 @@ TMaterialDb::TMaterialDb(const wxString& tableName, const TColumnDefList& column
                    column.GetCType(), static_cast<SQLLEN>(column.BufferSize()));
     }
     if (!Open()) {
-        wxMessageBox(wxString::Format("Unable to open the table '%s'.", tableName),
-                     "ODBC Error...", wxOK | wxCENTRE);
+        wxMessageBox(wxString::Format(wxString::FromUTF8("Die Tabelle '%s' der Materialdatenbank "
+                                                         "konnte nicht geöffnet werden."),
+                                      tableName),
+                     "Datenbankfehler", wxOK | wxCENTRE);
     }
     SetupGrid();
 }
@@ -82,8 +90,8 @@ int TMaterialDb::Query(const wxString& filterColumn, const wxString& key)
 int TMaterialDb::Fill(bool ok, int line)
 {
     if (!ok) {
-        wxMessageBox("ODBC error during Query()" + FormatOdbcErrors(GetDb(), __FILE_NAME__, line),
-                     "ODBC Error...", wxOK | wxCENTRE);
+        wxMessageBox(QueryFailedText() + FormatOdbcErrors(GetDb(), __FILE_NAME__, line),
+                     "Datenbankfehler", wxOK | wxCENTRE);
         return -1;
     }
     if (!m_grid) {
@@ -105,8 +113,8 @@ int TMaterialDb::Fill(bool ok, int line)
         m_grid->DeleteRows(r, rows - r, true);
     m_grid->EndBatch();
     if (FetchFailed()) {
-        wxMessageBox("ODBC error during Query()" + FormatOdbcErrors(GetDb(), __FILE_NAME__, __LINE__),
-                     "ODBC Error...", wxOK | wxCENTRE);
+        wxMessageBox(QueryFailedText() + FormatOdbcErrors(GetDb(), __FILE_NAME__, __LINE__),
+                     "Datenbankfehler", wxOK | wxCENTRE);
         return -1;
     }
     return 0;

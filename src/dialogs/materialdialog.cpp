@@ -420,6 +420,14 @@ void TMaterialDialog::TakeChosen()
 {
     // Without a connection there is nothing to take over.
     if (m_target && m_materialGrid && m_valueGrid) {
+        // Empty cells would wipe what the user typed into the layer dialog.
+        if (m_materialRow < 0 || m_materialRow >= m_materialGrid->GetNumberRows() ||
+            m_valueRow < 0 || m_valueRow >= m_valueGrid->GetNumberRows()) {
+            wxMessageBox(wxString::FromUTF8("Kein Baustoff mit Kennwerten gewählt: es wurde "
+                                            "nichts übernommen."),
+                         "Datenbank", wxOK | wxICON_INFORMATION, this);
+            return;
+        }
         SetText(m_target->GetMaterialText(), CellText(m_materialGrid, m_materialRow, 2));
         SetText(m_target->GetLambdaText(), CellText(m_valueGrid, m_valueRow, 0));
         SetText(m_target->GetMuMinText(), CellText(m_valueGrid, m_valueRow, 2));

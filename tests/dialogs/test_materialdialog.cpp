@@ -166,8 +166,10 @@ TEST_P(GridTableTest, FailedQueriesReportOnlyTheirOwnErrors)
     wxString text, caption;
     TMaterialDb* missing = nullptr;
     wxTEST_DIALOG(missing = Materials("Fehlt"), ExpectMessage(wxOK, &text, &caption));
-    EXPECT_EQ("Unable to open the table 'Fehlt'.", text);
-    EXPECT_EQ("ODBC Error...", caption);
+    EXPECT_EQ(wxString::FromUTF8(
+                  "Die Tabelle 'Fehlt' der Materialdatenbank konnte nicht geöffnet werden."),
+              text);
+    EXPECT_EQ("Datenbankfehler", caption);
     // The grid is there all the same.
     EXPECT_EQ(10, missing->GetGrid()->GetNumberRows());
     EXPECT_EQ((std::vector<wxString>{"Satz", "DIN", "Beschreibung"}),
@@ -176,8 +178,10 @@ TEST_P(GridTableTest, FailedQueriesReportOnlyTheirOwnErrors)
     int result = 0;
     wxTEST_DIALOG(result = missing->Query(), ExpectMessage(wxOK, &text, &caption));
     EXPECT_EQ(-1, result);
-    EXPECT_EQ("ODBC Error...", caption);
-    EXPECT_TRUE(text.StartsWith("ODBC error during Query()File: materialdb.cpp   Line: ")) << text;
+    EXPECT_EQ("Datenbankfehler", caption);
+    EXPECT_TRUE(text.StartsWith(wxString::FromUTF8("Die Abfrage der Materialdatenbank ist fehlgeschlagen.\n\nFile: "
+                                  "materialdb.cpp   Line: ")))
+        << text;
     EXPECT_NE(wxNOT_FOUND, text.Find("\n\nODBC errors:\n\n")) << text;
     EXPECT_NE(wxNOT_FOUND, text.Lower().Find("fehlt")) << text;
 
@@ -189,7 +193,9 @@ TEST_P(GridTableTest, FailedQueriesReportOnlyTheirOwnErrors)
         wxTEST_DIALOG(result = materials->Query("Gruppennummer", key),
                       ExpectMessage(wxOK, &text, &caption));
         EXPECT_EQ(-1, result);
-        EXPECT_TRUE(text.StartsWith("ODBC error during Query()")) << text;
+        EXPECT_TRUE(text.StartsWith(
+            wxString::FromUTF8("Die Abfrage der Materialdatenbank ist fehlgeschlagen.")))
+            << text;
         EXPECT_NE(wxNOT_FOUND, text.Find("not a whole number: '" + wxString(key) + "'")) << text;
         EXPECT_EQ(wxNOT_FOUND, text.Lower().Find("fehlt")) << text;
         ASSERT_EQ(3, materials->GetGrid()->GetNumberRows());
@@ -415,7 +421,7 @@ TEST_F(BrowserTest, CancelEscapeAndCloseTransferNothing)
     }
 }
 
-TEST_F(BrowserTest, EmptyGroupEmptiesTheValuesWithoutAMessage)
+TEST_F(BrowserTest, EmptyGroupEmptiesTheValuesAndOkTakesNothing)
 {
     Open();
     ASSERT_TRUE(m_browser);
@@ -424,6 +430,14 @@ TEST_F(BrowserTest, EmptyGroupEmptiesTheValuesWithoutAMessage)
     EXPECT_EQ(4, m_browser->GetGroupRow());
     EXPECT_EQ(0, m_browser->GetMaterialGrid()->GetNumberRows());
     EXPECT_EQ(0, m_browser->GetValueGrid()->GetNumberRows());
+    // OK there would only empty the layer dialog's fields: it says so and
+    // takes nothing.
+    wxString text, caption;
+    wxTEST_DIALOG(ClickWindow(Button(TMaterialDialog::ID_OK)),
+                  ExpectMessage(wxOK, &text, &caption));
+    EXPECT_NE(wxNOT_FOUND, text.Find(wxString::FromUTF8("nichts übernommen"))) << text;
+    ASSERT_TRUE(m_browser);
+    EXPECT_EQ(kUntouched, m_target->Texts());
     // Back to a group with materials.
     ClickCell(m_browser->GetGroupGrid(), 5);
     EXPECT_EQ((std::vector<wxString>{"601", "", "Kalkputz"}), Row(m_browser->GetMaterialGrid(), 0));
