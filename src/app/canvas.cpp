@@ -251,4 +251,8 @@ void TCanvas::OnHover(wxMouseEvent& event)
     // Hover regions are in the page's own coordinates.
     const wxPoint page = WindowToPage(event.GetPosition());
     m_hoverView->Hover(page.x, page.y);
+    // A region cut by the window's edge reaches past it: leaving there
+    // still leaves every region.
+    if (event.Leaving())
+        m_hoverView->LeavePage();
 }

@@ -189,6 +189,11 @@ THoverAction THoverState::Move(int x, int y, const TPageGeometry* geometry,
         SetTip(text, width, tip, tipWidth);
         return THoverAction::Open;
     }
+    return Leave();
+}
+
+THoverAction THoverState::Leave()
+{
     if (!m_tipShown)
         return THoverAction::Keep;
     m_tipShown = false;

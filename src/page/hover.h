@@ -41,6 +41,9 @@ public:
     THoverAction Move(int x, int y, const TPageGeometry* geometry, const TComponent* component,
                       wxString* text, int* width);
 
+    // The mouse left the page's window: it is in no region any more.
+    THoverAction Leave();
+
     int GetMouseX() const { return m_mouseX; }
     int GetMouseY() const { return m_mouseY; }
     // A region is active: stays true while the mouse stays in regions, even

@@ -19,6 +19,12 @@ TView::~TView()
         doc->Close();
 }
 
+void TView::LeavePage()
+{
+    if (m_hover.Leave() == THoverAction::Close)
+        CloseTip();
+}
+
 void TView::CloseTip()
 {
     // Detached first: a tip that goes away later must not write into a view

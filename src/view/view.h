@@ -51,6 +51,9 @@ public:
     bool IsTipShown() const { return m_hover.IsTipShown(); }
     // Closes the hover tip, if one is open.
     void CloseTip();
+    // The mouse left the canvas: out of every region, so the tip closes
+    // even where the last position was still inside one.
+    void LeavePage();
 
     // The component of this view's document, or null.
     TComponent* GetComponent() const;

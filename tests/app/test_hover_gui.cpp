@@ -241,6 +241,30 @@ TEST_F(HoverGui, RealPointerOpensAndClosesTipsWithoutAClick)
     EXPECT_EQ(m_view->GetTipWindow(), nullptr);
 }
 
+// A region cut by the window's edge reaches past it, so the toolkit's leave
+// event can carry a position inside it: the tip closes all the same.
+TEST_F(HoverGui, LeavingTheCanvasClosesTheTip)
+{
+    TCanvas* canvas = tkvtest::Frame()->GetCanvas();
+    const wxPoint m3 = TempMarker(2);
+    PointTo(m3.x, m3.y);
+    ASSERT_NE(m_view->GetTipWindow(), nullptr);
+
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetPosition(simtest::PageToWindow(m3.x + 1, m3.y));
+    leave.SetEventObject(canvas);
+    canvas->GetEventHandler()->ProcessEvent(leave);
+    tkvtest::Pump();
+    EXPECT_FALSE(m_view->IsTipShown());
+    EXPECT_EQ(m_view->GetTipWindow(), nullptr);
+
+    // Back onto the same marker: its tip opens again.
+    PointOff();
+    PointTo(m3.x, m3.y);
+    ASSERT_NE(m_view->GetTipWindow(), nullptr);
+    EXPECT_EQ(m_view->GetTipText().utf8_string(), TempTip(2));
+}
+
 // While a tip is open the pointer belongs to nobody: a real click lands on
 // the canvas, and the tip has not taken the focus.
 TEST_F(HoverGui, OpenTipLeavesClicksAndFocusAlone)
