@@ -141,9 +141,10 @@ void DrawGlaserPage(TPageCanvas& canvas, const TComponent& component, const TPag
         canvas.DrawText(wxString::FromUTF8("Tauwasserebene/-bereich"), left + 555, ly);
         drawnBottom = ly + 20;
     }
-    // The frame over the grid and boundary lines.
+    // The frame over the grid and boundary lines, as lines: a rectangle is
+    // filled and would hide the curves.
     canvas.SetPen(TPagePen{0, 0, 0, 1, false});
-    canvas.DrawRectangle(left, top, width, height);
+    canvas.DrawLines({left, right, right, left, left}, {top, top, bottom, bottom, top});
 
     DrawProofBlock(canvas, component, left, drawnBottom + 60, right, &g);
     g.drawn = true;

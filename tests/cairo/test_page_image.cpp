@@ -143,6 +143,33 @@ TEST(PageImage, AreaHoldsThePageAndItsTitles)
     EXPECT_EQ(cut.rect.height, kMaxImageSide);
 }
 
+// The Glaser diagram's curves are seen inside its frame, not painted over.
+TEST(PageImage, GlaserCurvesShowInsideTheFrame)
+{
+    const std::unique_ptr<TComponent> c = Example();
+    const TPageImageArea area = MeasurePageImage(*c, kScreen, TPageKind::Glaser);
+    std::string bytes, error;
+    ASSERT_TRUE(
+        RenderPageImage(TImageFormat::Png, *c, kScreen, area, &bytes, &error, TPageKind::Glaser))
+        << error;
+    const std::string png = TempFolder("glaser") + "/glaser.png";
+    std::ofstream(png, std::ios::binary) << bytes;
+    // Pixels per colour inside the diagram's frame (left 120, top 130).
+    const ShellRun r = Shell("convert '" + png + "' -crop 600x300+" + std::to_string(125) + "+" +
+                             std::to_string(135 - area.rect.y) +
+                             " -format %c histogram:info:-");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const auto count = [&](const std::string& hex) {
+        const size_t at = r.out.find(hex);
+        if (at == std::string::npos)
+            return 0L;
+        const size_t line = r.out.rfind('\n', at);
+        return std::stol(r.out.substr(line == std::string::npos ? 0 : line + 1));
+    };
+    EXPECT_GT(count("#0000FF"), 30) << "saturation curve\n" << r.out;
+    EXPECT_GT(count("#FF0000"), 30) << "vapour-pressure line\n" << r.out;
+}
+
 TEST(PageImage, EachFormatIsWrittenWhole)
 {
     const std::unique_ptr<TComponent> c = Example();
