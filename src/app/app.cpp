@@ -293,6 +293,9 @@ bool TApp::OnInit()
     OpenFirstDocument();
 
     CheckMaterialDatabase(m_frame, GetDatabaseFolder());
+    // Showing the frame gave the focus to the first toolbar field; the keys
+    // belong to the page.
+    m_frame->CallAfter([frame = m_frame] { frame->FocusPage(); });
     return true;
 }
 

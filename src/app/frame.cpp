@@ -340,6 +340,12 @@ void TFrame::AttachView(TView* view)
     m_canvas->SetFocus();
 }
 
+void TFrame::FocusPage()
+{
+    if (m_canvas->GetView())
+        m_canvas->SetFocus();
+}
+
 void TFrame::DetachView(TView* view)
 {
     if (wxDocument* doc = view->GetDocument())

@@ -2,6 +2,7 @@
 // command line.
 #include "apptest.h"
 
+#include "app/canvas.h"
 #include "app/datapaths.h"
 #include "app/ids.h"
 
@@ -121,6 +122,9 @@ TEST_F(StartFile, OpensTheFileGivenAtStart)
     // As after "Öffnen...": the simulation can start.
     EXPECT_TRUE(tkvtest::Frame()->GetEditMenu()->IsEnabled(ID_SIM_START));
     EXPECT_TRUE(tkvtest::LogText().empty()) << U8(tkvtest::LogText());
+    // The keys scroll the page, not the first toolbar field.
+    tkvtest::Pump();
+    EXPECT_EQ(wxWindow::FindFocus(), tkvtest::Frame()->GetCanvas());
 }
 
 TEST_F(StartFile, RelativeNameIsTakenFromTheWorkingDirectory)
