@@ -132,9 +132,9 @@ std::vector<TProofLine> ProofReportLines(const TProofResult& p, bool graphicalCo
     if (graphicalCondensate != (p.condensate > 0.0))
         add(TProofLine::Text,
             graphicalCondensate
-                ? U8("Das grafische Verfahren oben zeigt Tauwasser, der Nachweis nicht; "
+                ? U8("Das grafische Verfahren zeigt Tauwasser, der Nachweis nicht; "
                      "maßgebend ist der Nachweis nach DIN 4108-3.")
-                : U8("Das grafische Verfahren oben zeigt kein Tauwasser, der Nachweis schon; "
+                : U8("Das grafische Verfahren zeigt kein Tauwasser, der Nachweis schon; "
                      "maßgebend ist der Nachweis nach DIN 4108-3."));
     return lines;
 }

@@ -136,7 +136,7 @@ TEST(ProofBlock, EditionAndDisagreementAreSaid)
     ASSERT_GT(roof->GetProof().condensate, 0.0);
     ASSERT_EQ(roof->GetCondensate(), 0.0) << "the graphical method misses the membrane";
     Drawn d = Draw(*roof);
-    EXPECT_NE(d.TextStarting(U("Das grafische Verfahren oben zeigt kein Tauwasser")), nullptr);
+    EXPECT_NE(d.TextStarting(U("Das grafische Verfahren zeigt kein Tauwasser")), nullptr);
 
     auto wall = CondensingWall();
     ASSERT_GT(wall->GetCondensate(), 0.0);
