@@ -336,8 +336,7 @@ void TFrame::AttachView(TView* view)
     m_canvas->SetView(view);
     m_canvas->SetHoverView(view);
     view->SetFrame(this);
-    // Keys scroll the page only when the canvas has the focus.
-    m_canvas->SetFocus();
+    FocusPage();
 }
 
 void TFrame::FocusPage()

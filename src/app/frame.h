@@ -50,7 +50,8 @@ public:
     // offered for the document, or, without one, the document commands are
     // taken back.
     void DocumentOpened(bool opened);
-    // Gives the page the keyboard focus when a document is shown.
+    // Gives the page the keyboard focus when a document is shown: keys
+    // scroll it only then.
     void FocusPage();
 
     // Takes ownership.

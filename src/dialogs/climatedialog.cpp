@@ -105,25 +105,13 @@ void TClimateDialog::OnOK(wxCommandEvent& event)
     // Everything is checked before anything is stored: a refused entry
     // leaves the component as it was. Fields in the dialog's order.
     double ta = 0.0, ti = 0.0, rfa = 0.0, rfi = 0.0;
-    const struct
-    {
-        wxTextCtrl* field;
-        TInputField which;
-        double* value;
-    } numbers[] = {{m_outsideTempText, TInputField::OutsideTemp, &ta},
-                   {m_insideTempText, TInputField::InsideTemp, &ti},
-                   {m_outsideHumidityText, TInputField::OutsideHumidity, &rfa},
-                   {m_insideHumidityText, TInputField::InsideHumidity, &rfi}};
-    for (const auto& n : numbers)
-        if (!ReadDecimalField(n.field, n.which, n.value))
-            return;
-    const std::vector<TPlausibilityFault> faults = CheckClimate(ti, ta, rfi, rfa);
-    for (const auto& n : numbers)
-        for (const TPlausibilityFault& f : faults)
-            if (f.field == n.which) {
-                ShowPlausibilityError(n.field, n.which);
-                return;
-            }
+    const std::vector<TNumberField> numbers = {
+        {m_outsideTempText, TInputField::OutsideTemp, &ta},
+        {m_insideTempText, TInputField::InsideTemp, &ti},
+        {m_outsideHumidityText, TInputField::OutsideHumidity, &rfa},
+        {m_insideHumidityText, TInputField::InsideHumidity, &rfi}};
+    if (!ReadNumberFields(numbers) || !AcceptPlausible(numbers, CheckClimate(ti, ta, rfi, rfa)))
+        return;
     m_document->SetClimate(ta, ti, rfa, rfi, m_typeBox->GetSelection());
     Close(true);
 }

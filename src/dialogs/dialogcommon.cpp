@@ -82,19 +82,28 @@ wxString NotAccepted(const wxString& text)
     return text.Strip(wxString::both) + wxString::FromUTF8(" ist nicht zulässig.");
 }
 
-bool ReadDecimalField(wxTextCtrl* field, TInputField which, double* value)
+bool ReadNumberFields(const std::vector<TNumberField>& fields)
 {
-    if (ParseDecimal(field->GetValue(), value))
-        return true;
-    ShowFieldError(field, FieldName(which), NotANumber(field->GetValue()), AcceptedRange(which),
-                   true);
-    return false;
+    for (const TNumberField& n : fields)
+        if (!ParseDecimal(n.field->GetValue(), n.value)) {
+            ShowFieldError(n.field, FieldName(n.which), NotANumber(n.field->GetValue()),
+                           AcceptedRange(n.which), true);
+            return false;
+        }
+    return true;
 }
 
-void ShowPlausibilityError(wxTextCtrl* field, TInputField which)
+bool AcceptPlausible(const std::vector<TNumberField>& fields,
+                     const std::vector<TPlausibilityFault>& faults)
 {
-    ShowFieldError(field, FieldName(which), NotAccepted(field->GetValue()), AcceptedRange(which),
-                   false);
+    for (const TNumberField& n : fields)
+        for (const TPlausibilityFault& f : faults)
+            if (f.field == n.which) {
+                ShowFieldError(n.field, FieldName(n.which), NotAccepted(n.field->GetValue()),
+                               AcceptedRange(n.which), false);
+                return false;
+            }
+    return true;
 }
 
 wxPanel* CreateDialogPanel(wxWindow* dialog)
@@ -107,26 +116,30 @@ wxPanel* CreateDialogPanel(wxWindow* dialog)
     return panel;
 }
 
-void FitDialogPanel(wxWindow* dialog, wxPanel* panel, wxSizer* sizer, const wxSize& requested)
+namespace {
+
+// The dialog at size, or larger where its controls need it; never smaller
+// than they need from now on.
+void SizeAtLeast(wxWindow* dialog, wxSize size)
 {
-    panel->SetSizer(sizer);
     const wxSize best = dialog->GetSizer()->ComputeFittingWindowSize(dialog);
     dialog->SetMinSize(best);
     // An unspecified component (-1) is below every best size.
-    wxSize size = requested;
     size.IncTo(best);
-    dialog->SetSize(size);
+    if (size != dialog->GetSize())
+        dialog->SetSize(size);
     dialog->Layout();
+}
+
+} // namespace
+
+void FitDialogPanel(wxWindow* dialog, wxPanel* panel, wxSizer* sizer, const wxSize& requested)
+{
+    panel->SetSizer(sizer);
+    SizeAtLeast(dialog, requested);
 }
 
 void GrowDialogToFit(wxWindow* dialog)
 {
-    const wxSize best = dialog->GetSizer()->ComputeFittingWindowSize(dialog);
-    dialog->SetMinSize(best);
-    wxSize size = dialog->GetSize();
-    if (size.x < best.x || size.y < best.y) {
-        size.IncTo(best);
-        dialog->SetSize(size);
-    }
-    dialog->Layout();
+    SizeAtLeast(dialog, dialog->GetSize());
 }

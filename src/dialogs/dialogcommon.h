@@ -8,6 +8,7 @@
 #include "model/plausibility.h"
 
 #include <initializer_list>
+#include <vector>
 
 class TModality;
 class wxCommandEvent;
@@ -48,12 +49,22 @@ wxString NotANumber(const wxString& text);
 // The problem of a number outside what the field accepts.
 wxString NotAccepted(const wxString& text);
 
-// Reads the field as a decimal number in the C locale; a text that is no
-// number is reported with ShowFieldError, naming the field as the
-// plausibility rules do.
-bool ReadDecimalField(wxTextCtrl* field, TInputField which, double* value);
-// Reports a number the plausibility rules refuse.
-void ShowPlausibilityError(wxTextCtrl* field, TInputField which);
+// A number field of an input dialog and where its value goes.
+struct TNumberField
+{
+    wxTextCtrl* field;
+    TInputField which;
+    double* value;
+};
+
+// Reads the fields, in the dialog's order, as decimal numbers in the C
+// locale. The first text that is no number is reported with ShowFieldError,
+// naming the field as the plausibility rules do; the result is then false.
+bool ReadNumberFields(const std::vector<TNumberField>& fields);
+// Reports the first field, in the dialog's order, that one of the faults
+// names; the result is then false.
+bool AcceptPlausible(const std::vector<TNumberField>& fields,
+                     const std::vector<TPlausibilityFault>& faults);
 
 // The panel that carries a dialog's controls, filling the dialog.
 wxPanel* CreateDialogPanel(wxWindow* dialog);

@@ -178,29 +178,16 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
 
     // In the order of the fields, so that the first faulty one gets the focus.
     double t = 0.0, l = 0.0, mn = 0.0, mx = 0.0;
-    const struct
-    {
-        wxTextCtrl* field;
-        TInputField which;
-        double* value;
-    } numbers[] = {{m_thicknessText, TInputField::Thickness, &t},
-                   {m_lambdaText, TInputField::Lambda, &l},
-                   {m_muMinText, TInputField::MuMin, &mn},
-                   {m_muMaxText, TInputField::MuMax, &mx}};
-    for (const auto& n : numbers)
-        if (!ReadDecimalField(n.field, n.which, n.value))
-            return;
+    const std::vector<TNumberField> numbers = {{m_thicknessText, TInputField::Thickness, &t},
+                                               {m_lambdaText, TInputField::Lambda, &l},
+                                               {m_muMinText, TInputField::MuMin, &mn},
+                                               {m_muMaxText, TInputField::MuMax, &mx}};
+    if (!ReadNumberFields(numbers))
+        return;
     // The same rules as the page and the calculator: a layer they refuse
     // would only give nonsense.
-    const std::vector<TPlausibilityFault> faults =
-        CheckLayer(TLayer(t, l, material, mn, mx), std::max(0, index));
-    if (!faults.empty()) {
-        for (const auto& n : numbers)
-            if (n.which == faults.front().field) {
-                ShowPlausibilityError(n.field, n.which);
-                return;
-            }
-    }
+    if (!AcceptPlausible(numbers, CheckLayer(TLayer(t, l, material, mn, mx), std::max(0, index))))
+        return;
     double density = 0.0;
     const wxString densityText = m_densityText->GetValue().Strip(wxString::both);
     if (!densityText.empty() && (!ParseDecimal(densityText, &density) || density < 0.0)) {

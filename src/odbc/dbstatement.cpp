@@ -144,28 +144,33 @@ bool TDbStatement::Fetch()
     return true;
 }
 
-long TDbStatement::GetLong(int c, bool* isNull)
+namespace {
+
+// Column c of the fetched row as a fixed-size C type; 0 for NULL or a
+// failed read, which *isNull then tells.
+template <typename T>
+T GetFixed(SQLHSTMT hstmt, int c, SQLSMALLINT cType, bool* isNull)
 {
-    SQLINTEGER value = 0;
+    T value = 0;
     SQLLEN indicator = 0;
-    const bool ok = SQL_SUCCEEDED(SQLGetData(m_hstmt.Get(), static_cast<SQLUSMALLINT>(c),
-                                             SQL_C_LONG, &value, 0, &indicator));
+    const bool ok = SQL_SUCCEEDED(
+        SQLGetData(hstmt, static_cast<SQLUSMALLINT>(c), cType, &value, 0, &indicator));
     const bool null = !ok || indicator == SQL_NULL_DATA;
     if (isNull)
         *isNull = null;
-    return null ? 0 : value;
+    return null ? T(0) : value;
+}
+
+} // namespace
+
+long TDbStatement::GetLong(int c, bool* isNull)
+{
+    return GetFixed<SQLINTEGER>(m_hstmt.Get(), c, SQL_C_LONG, isNull);
 }
 
 double TDbStatement::GetDouble(int c, bool* isNull)
 {
-    double value = 0.0;
-    SQLLEN indicator = 0;
-    const bool ok = SQL_SUCCEEDED(SQLGetData(m_hstmt.Get(), static_cast<SQLUSMALLINT>(c),
-                                             SQL_C_DOUBLE, &value, 0, &indicator));
-    const bool null = !ok || indicator == SQL_NULL_DATA;
-    if (isNull)
-        *isNull = null;
-    return null ? 0.0 : value;
+    return GetFixed<double>(m_hstmt.Get(), c, SQL_C_DOUBLE, isNull);
 }
 
 wxString TDbStatement::GetText(int c, bool* isNull)

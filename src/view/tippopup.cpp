@@ -16,6 +16,8 @@ const int kMargin = 4;
 // (the cursor image lies below and right of the hot spot).
 const int kGap = 4;
 
+// lo wins where a tip larger than the area makes hi < lo (std::clamp would
+// be undefined there).
 int Clamp(int v, int lo, int hi)
 {
     return std::max(lo, std::min(v, hi));

@@ -68,14 +68,23 @@ inline std::string WallFile(const std::string& material = "Ziegel")
 
 // Answers a file dialog with path. GTK's chooser takes a path only after its
 // folder was read, so events run until it reports the path back.
+// With a filter, that file type is chosen first; suggested, when given,
+// receives the name the dialog offered.
 class TExpectFile : public wxExpectModalBase<wxFileDialog, TExpectFile>
 {
 public:
-    explicit TExpectFile(const wxString& path) : m_path(path) {}
+    explicit TExpectFile(const wxString& path, int filter = -1, wxString* suggested = nullptr)
+        : m_path(path), m_filter(filter), m_suggested(suggested)
+    {
+    }
 
 protected:
     int OnInvoked(wxFileDialog* dialog) const override
     {
+        if (m_suggested)
+            *m_suggested = dialog->GetFilename();
+        if (m_filter >= 0)
+            dialog->SetFilterIndex(m_filter);
         dialog->SetPath(m_path);
         for (int i = 0; i < 200 && dialog->GetPath() != m_path; ++i) {
             wxTheApp->Yield(true);
@@ -86,6 +95,8 @@ protected:
 
 private:
     wxString m_path;
+    int m_filter;
+    wxString* m_suggested;
 };
 
 // Opens path through "&Öffnen..." with the file dialog answered.

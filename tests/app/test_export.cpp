@@ -22,33 +22,7 @@ std::string U8(const wxString& s)
 const wxString kExample = TKV_SOURCE_DIR "/examples/aussenwand-tauwasser.tkv";
 
 // Answers the export dialog: a file type, then a name.
-class TExpectExport : public wxExpectModalBase<wxFileDialog, TExpectExport>
-{
-public:
-    TExpectExport(const wxString& path, int filter, wxString* suggested = nullptr)
-        : m_path(path), m_filter(filter), m_suggested(suggested)
-    {
-    }
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        if (m_suggested)
-            *m_suggested = dialog->GetFilename();
-        dialog->SetFilterIndex(m_filter);
-        dialog->SetPath(m_path);
-        for (int i = 0; i < 200 && dialog->GetPath() != m_path; ++i) {
-            wxTheApp->Yield(true);
-            wxMilliSleep(5);
-        }
-        return dialog->GetPath() == m_path ? wxID_OK : wxID_CANCEL;
-    }
-
-private:
-    wxString m_path;
-    int m_filter;
-    wxString* m_suggested;
-};
+using TExpectExport = apptest::TExpectFile;
 
 class Export : public testing::Test
 {

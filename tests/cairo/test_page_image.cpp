@@ -4,11 +4,11 @@
 #include "model/numtext.h"
 
 #include "pagetestutil.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -49,25 +49,10 @@ std::vector<std::string> FolderEntries(const std::string& dir)
     return names;
 }
 
-struct ShellRun
+// A tool's run with its error output in the text too.
+TToolRun Shell(const std::string& cmd)
 {
-    int status = -1;
-    std::string out;
-};
-
-ShellRun Shell(const std::string& cmd)
-{
-    ShellRun r;
-    FILE* p = popen((cmd + " 2>&1").c_str(), "r");
-    if (!p)
-        return r;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        r.out.append(buf, n);
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return RunTool(cmd + " 2>&1");
 }
 
 std::unique_ptr<TComponent> Example()
@@ -155,7 +140,7 @@ TEST(PageImage, GlaserCurvesShowInsideTheFrame)
     const std::string png = TempFolder("glaser") + "/glaser.png";
     std::ofstream(png, std::ios::binary) << bytes;
     // Pixels per colour inside the diagram's frame (left 120, top 130).
-    const ShellRun r = Shell("convert '" + png + "' -crop 600x300+" + std::to_string(125) + "+" +
+    const TToolRun r = Shell("convert '" + png + "' -crop 600x300+" + std::to_string(125) + "+" +
                              std::to_string(135 - area.rect.y) +
                              " -format %c histogram:info:-");
     ASSERT_EQ(r.status, 0) << r.out;
@@ -188,12 +173,12 @@ TEST(PageImage, EachFormatIsWrittenWhole)
     // One PDF page at 96 units an inch: 0.75 points a unit.
     ASSERT_TRUE(WritePageImage(dir + "/page.pdf", TImageFormat::Pdf, *c, kScreen, area, &error))
         << error;
-    const ShellRun info = Shell("pdfinfo '" + dir + "/page.pdf'");
+    const TToolRun info = Shell("pdfinfo '" + dir + "/page.pdf'");
     EXPECT_EQ(info.status, 0) << info.out;
     EXPECT_EQ(Field(info.out, "Pages"), "1");
     EXPECT_EQ(Field(info.out, "Page size"),
               CFormatStd("%g x %g pts", area.rect.width * 0.75, area.rect.height * 0.75));
-    const ShellRun text = Shell("pdftotext '" + dir + "/page.pdf' -");
+    const TToolRun text = Shell("pdftotext '" + dir + "/page.pdf' -");
     EXPECT_NE(text.out.find("Tauwasser 2.714 kg/m²"), std::string::npos) << text.out;
 
     // An SVG a viewer reads, of the page's size in pixels.
@@ -203,7 +188,7 @@ TEST(PageImage, EachFormatIsWrittenWhole)
     EXPECT_NE(
         svg.find(CFormatStd("width=\"%dpx\" height=\"%dpx\"", area.rect.width, area.rect.height)),
         std::string::npos);
-    const ShellRun rsvg = Shell("rsvg-convert -o '" + dir + "/svg.png' '" + dir + "/page.svg'");
+    const TToolRun rsvg = Shell("rsvg-convert -o '" + dir + "/svg.png' '" + dir + "/page.svg'");
     EXPECT_EQ(rsvg.status, 0) << rsvg.out;
     const std::string back = Slurp(dir + "/svg.png");
     ASSERT_GT(back.size(), 24u);
@@ -227,7 +212,7 @@ TEST(PageImage, SvgTextsAreMarkupSafe)
 
     const std::string dir = TempFolder("markup");
     ASSERT_TRUE(WriteFileReplacing(dir + "/p.svg", svg, &error)) << error;
-    const ShellRun rsvg = Shell("rsvg-convert -o '" + dir + "/p.png' '" + dir + "/p.svg'");
+    const TToolRun rsvg = Shell("rsvg-convert -o '" + dir + "/p.png' '" + dir + "/p.svg'");
     EXPECT_EQ(rsvg.status, 0) << rsvg.out;
 }
 

@@ -4,10 +4,10 @@
 #include "model/componentfile.h"
 
 #include "pagetestutil.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,16 +31,7 @@ std::unique_ptr<TComponent> Example(const char* name)
 
 std::string Tool(const std::string& cmd)
 {
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
+    return RunTool(cmd).out;
 }
 
 // The report written to a file of its own.

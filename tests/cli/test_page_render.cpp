@@ -17,6 +17,7 @@
 #include <wx/mstream.h>
 
 #include "imagecompare.h"
+#include "toolrun.h"
 
 #include <gtest/gtest.h>
 
@@ -64,15 +65,7 @@ std::string Slurp(const std::string& path)
 
 std::string Tool(const std::string& cmd)
 {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        size_t n = 0;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-            out.append(buf, n);
-        pclose(p);
-    }
-    return out;
+    return RunTool(cmd).out;
 }
 
 // The value of "Name:" in pdfinfo's report.
