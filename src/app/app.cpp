@@ -84,7 +84,10 @@ public:
 class TDocManager : public wxDocManager
 {
 public:
-    TDocManager() : wxDocManager(0, true) {}
+    TDocManager()
+        : wxDocManager(0, true)
+    {
+    }
 
     // The file history lives in the program's configuration and is written
     // at every change, so that it survives a crash too.
@@ -190,10 +193,14 @@ wxEND_EVENT_TABLE()
 
 } // namespace
 
-TApp::TApp() : m_frame(nullptr), m_docManager(nullptr) {}
+TApp::TApp()
+    : m_frame(nullptr),
+      m_docManager(nullptr)
+{
+}
 
-void TApp::OnAssertFailure(const wxChar* file, int line, const wxChar* func,
-                           const wxChar* cond, const wxChar* msg)
+void TApp::OnAssertFailure(const wxChar* file, int line, const wxChar* func, const wxChar* cond,
+                           const wxChar* msg)
 {
     // Never the toolkit's modal dialog: a planner cannot act on it, and a
     // dialog nobody answers blocks for ever.

@@ -14,8 +14,7 @@ wxBEGIN_EVENT_TABLE(TCanvas, wxScrolledWindow)
     EVT_MOUSE_EVENTS(TCanvas::OnMouseEvent)
 wxEND_EVENT_TABLE()
 
-TCanvas::TCanvas(wxView* view, wxWindow* parent, const wxPoint& pos, const wxSize& size,
-                 long style)
+TCanvas::TCanvas(wxView* view, wxWindow* parent, const wxPoint& pos, const wxSize& size, long style)
     : wxScrolledWindow(parent, wxID_ANY, pos, size, style, "panel"),
       m_view(view),
       m_hoverView(nullptr)
@@ -84,8 +83,8 @@ wxPoint TCanvas::WindowToPage(const wxPoint& window) const
 namespace {
 
 // Percentages a step apart, each about 1.2 times the one before.
-const double kZoomSteps[] = {0.25, 0.30, 0.36, 0.43, 0.5,  0.6,  0.7,  0.83, 1.0,
-                             1.2,  1.44, 1.73, 2.0,  2.4,  2.88, 3.3,  4.0};
+const double kZoomSteps[] = {0.25, 0.30, 0.36, 0.43, 0.5, 0.6,  0.7, 0.83, 1.0,
+                             1.2,  1.44, 1.73, 2.0,  2.4, 2.88, 3.3, 4.0};
 
 double ClampZoom(double zoom)
 {
@@ -209,8 +208,8 @@ void TCanvas::ApplyScrollArea(int x, int y)
         // The epsilon keeps a product like 720.0000001 from taking another unit.
         return static_cast<int>(std::ceil(pixels * m_zoom / kPixelsPerUnit - 1e-9));
     };
-    SetScrollbars(kPixelsPerUnit, kPixelsPerUnit, units(m_pageArea.x), units(m_pageArea.y), x,
-                  y, true);
+    SetScrollbars(kPixelsPerUnit, kPixelsPerUnit, units(m_pageArea.x), units(m_pageArea.y), x, y,
+                  true);
     Refresh();
 }
 

@@ -185,8 +185,7 @@ void TFrame::BuildMenus()
         if (config->Read(kPageKindKey, wxString()) == "glaser")
             m_pageKind = TPageKind::Glaser;
     }
-    m_viewMenu->Check(m_pageKind == TPageKind::Glaser ? ID_VIEW_GLASER : ID_VIEW_GRAPHICAL,
-                      true);
+    m_viewMenu->Check(m_pageKind == TPageKind::Glaser ? ID_VIEW_GLASER : ID_VIEW_GRAPHICAL, true);
     m_viewMenu->AppendSeparator();
     AppendPlain(m_viewMenu, ID_ZOOM_IN, "Ver&größern\tCtrl++");
     AppendPlain(m_viewMenu, ID_ZOOM_OUT, "Ver&kleinern\tCtrl+-");
@@ -243,8 +242,7 @@ void TFrame::BuildToolBar()
     const TSimParams defaults;
     wxStaticText* labels[TSimParams::kCount];
     for (int i = 0; i < TSimParams::kCount; ++i) {
-        labels[i] = new wxStaticText(m_toolBar, wxID_ANY,
-                                     wxString::FromUTF8(kParamFields[i].label),
+        labels[i] = new wxStaticText(m_toolBar, wxID_ANY, wxString::FromUTF8(kParamFields[i].label),
                                      wxDefaultPosition, wxDefaultSize, 0, "message");
         // GTK measures a new label before the toolbar's font reaches it.
         labels[i]->SetInitialSize(labels[i]->GetTextExtent(labels[i]->GetLabel()));
@@ -271,10 +269,9 @@ void TFrame::BuildToolBar()
 TCanvas* TFrame::CreateCanvas(wxView* view, wxFrame* parent)
 {
     const wxSize client = parent->GetClientSize();
-    auto* canvas = new TCanvas(view, parent, wxPoint(0, 0),
-                               wxSize(client.GetWidth(),
-                                      static_cast<int>(client.GetHeight() * 1.5)),
-                               0);
+    auto* canvas =
+        new TCanvas(view, parent, wxPoint(0, 0),
+                    wxSize(client.GetWidth(), static_cast<int>(client.GetHeight() * 1.5)), 0);
     canvas->SetScrollbars(20, 20, 50, 50, 0, 0);
     canvas->SetBackgroundColour(*wxWHITE);
     canvas->ClearBackground();
@@ -470,8 +467,8 @@ bool TFrame::IsRunLocked() const
 
 void TFrame::UpdateRunLock()
 {
-    const bool editable = !IsRunLocked() && GetCurrentDocument() && m_canvas &&
-                          m_canvas->GetHoverView();
+    const bool editable =
+        !IsRunLocked() && GetCurrentDocument() && m_canvas && m_canvas->GetHoverView();
     for (int id : {ID_LAYERS, ID_CLIMATE, ID_PROOF})
         m_editMenu->Enable(id, editable);
 }

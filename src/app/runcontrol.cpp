@@ -2,12 +2,15 @@
 
 #include <wx/timer.h>
 
-TRunControl::TRunControl(TRunHost& host, wxTimer& timer) : m_host(host), m_timer(timer) {}
+TRunControl::TRunControl(TRunHost& host, wxTimer& timer)
+    : m_host(host),
+      m_timer(timer)
+{
+}
 
 bool TRunControl::IsAdvancing() const
 {
-    return m_state == State::Starting || m_state == State::Running ||
-           m_state == State::Finishing;
+    return m_state == State::Starting || m_state == State::Running || m_state == State::Finishing;
 }
 
 void TRunControl::Start()
@@ -50,8 +53,7 @@ void TRunControl::Reset()
 bool TRunControl::Step(TSimSweep::Mode mode, TComponent& c, wxString* log)
 {
     bool reported = false;
-    const bool goOn =
-        m_sweep.Step(mode, c, m_host.GetRunParams(), m_mouseHeld, log, &reported);
+    const bool goOn = m_sweep.Step(mode, c, m_host.GetRunParams(), m_mouseHeld, log, &reported);
     if (reported) {
         // The pause: ticks do not step until "Wasser" is released.
         if (m_state == State::Running) {

@@ -11,9 +11,10 @@ bool CheckDataSource(TDataSourceSetup& setup, wxWindow* parent, const wxString& 
         return true;
 
     const int answer = wxMessageBox(
-        wxString::FromUTF8("Die Materialdatenbank ist noch nicht eingerichtet.\n\nMit \"OK\" wird sie jetzt als "
-                           "Datenquelle \"Vediravedad\" eingetragen,\ndamit der Schichtdialog "
-                           "Baustoffe aus ihr übernehmen kann."),
+        wxString::FromUTF8(
+            "Die Materialdatenbank ist noch nicht eingerichtet.\n\nMit \"OK\" wird sie jetzt als "
+            "Datenquelle \"Vediravedad\" eingetragen,\ndamit der Schichtdialog "
+            "Baustoffe aus ihr übernehmen kann."),
         "Datenbank Zugriff", wxOK | wxCANCEL | wxICON_EXCLAMATION, parent);
     if (answer != wxOK)
         return false;

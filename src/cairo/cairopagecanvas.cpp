@@ -25,7 +25,8 @@ std::string PangoFontName(const TPageFont& font)
     return name;
 }
 
-TCairoPageCanvas::TCairoPageCanvas(cairo_t* cr) : m_cr(cr)
+TCairoPageCanvas::TCairoPageCanvas(cairo_t* cr)
+    : m_cr(cr)
 {
     // An image surface hints font metrics to whole pixels, as the window
     // does; vector surfaces would not, so all texts are laid out here.

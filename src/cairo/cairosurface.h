@@ -11,7 +11,8 @@ class TCairoSurface
 public:
     // Takes the surface's reference.
     explicit TCairoSurface(cairo_surface_t* surface)
-        : m_surface(surface), m_cr(cairo_create(surface))
+        : m_surface(surface),
+          m_cr(cairo_create(surface))
     {
     }
     ~TCairoSurface()

@@ -21,7 +21,9 @@ constexpr double kPageGap = 12.0;
 class TReportText
 {
 public:
-    explicit TReportText(cairo_t* cr) : m_cr(cr), m_layout(pango_cairo_create_layout(cr))
+    explicit TReportText(cairo_t* cr)
+        : m_cr(cr),
+          m_layout(pango_cairo_create_layout(cr))
     {
         pango_cairo_context_set_resolution(pango_layout_get_context(m_layout), 72.0);
         PangoFontDescription* font = pango_font_description_from_string("Sans");

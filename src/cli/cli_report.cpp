@@ -1,7 +1,7 @@
 #include "cli/cli.h"
 
-#include "model/componentfile.h"
 #include "model/component.h"
+#include "model/componentfile.h"
 #include "model/numtext.h"
 #include "model/plausibility.h"
 #include "model/proofreport.h"
@@ -59,18 +59,19 @@ void PrintReport(const std::string& file, const TComponent& c, bool faulty)
     std::cout << "Bauteil: " << TypeName(c)
               << CFormatStd("  (Rsi = %g, Rse = %g m²K/W)\n", c.GetRsi(), c.GetRse());
     if (c.IsValid())
-        std::cout << "Umgebung: Ti = " << Input(c.GetInsideTemp()) << " °C, Ta = "
-                  << Input(c.GetOutsideTemp()) << " °C, rFi = " << Input(c.GetInsideHumidity())
+        std::cout << "Umgebung: Ti = " << Input(c.GetInsideTemp())
+                  << " °C, Ta = " << Input(c.GetOutsideTemp())
+                  << " °C, rFi = " << Input(c.GetInsideHumidity())
                   << " %, rFa = " << Input(c.GetOutsideHumidity()) << " %\n";
     else
         std::cout << "Umgebung: nicht eingegeben\n";
     std::cout << "Schichten (von innen nach außen): " << n << "\n";
     for (int i = 0; i < n; ++i) {
         const TLayer* l = layers.GetAt(i);
-        std::cout << CFormatStd("  Schicht %d : ", i + 1) << ToUtf8(l->GetMaterial())
-                  << " (Dicke " << Input(l->GetThickness()) << " m, Lambda "
-                  << Input(l->GetLambda()) << " W/(mK), umin " << Input(l->GetMuMin())
-                  << ", umax " << Input(l->GetMuMax()) << ")\n";
+        std::cout << CFormatStd("  Schicht %d : ", i + 1) << ToUtf8(l->GetMaterial()) << " (Dicke "
+                  << Input(l->GetThickness()) << " m, Lambda " << Input(l->GetLambda())
+                  << " W/(mK), umin " << Input(l->GetMuMin()) << ", umax " << Input(l->GetMuMax())
+                  << ")\n";
     }
 
     if (faulty) {
@@ -106,8 +107,7 @@ void PrintReport(const std::string& file, const TComponent& c, bool faulty)
     for (int j = 0; j <= L; ++j)
         std::cout << CFormatStd("    Punkt %d : Lage %d/%d, %0.2f Pa, %0.4f °C%s\n", j + 1,
                                 c.GetPointSamples()[j], S, c.GetPointPressures()[j],
-                                c.GetPointTemps()[j],
-                                c.GetPointFlags()[j] ? " (Ersatzpunkt)" : "");
+                                c.GetPointTemps()[j], c.GetPointFlags()[j] ? " (Ersatzpunkt)" : "");
     std::cout << CFormatStd("  Diffusionswiderstand: %0.4f * 10^6 m²·h·Pa/kg\n",
                             c.GetDiffResistance() / 1e6);
     std::cout << CFormatStd("  Diffusionsstromdichte: %0.8f kg/(m²·h)\n", c.GetDiffFlux());
@@ -115,8 +115,7 @@ void PrintReport(const std::string& file, const TComponent& c, bool faulty)
         for (int q = 0; q < L; ++q)
             std::cout << CFormatStd("  Abschnitt %d-%d: Widerstand %0.0f m²·h·Pa/kg, "
                                     "Diffusionsstrom %0.8f kg/(m²·h)\n",
-                                    q + 1, q + 2, c.GetSegResistances()[q],
-                                    c.GetSegFluxes()[q]);
+                                    q + 1, q + 2, c.GetSegResistances()[q], c.GetSegFluxes()[q]);
     }
     if (c.GetCondensate() > 0) {
         std::cout << CFormatStd("  Tauwasser: %0.4f kg/m² in %g h\n", c.GetCondensate(),
@@ -274,7 +273,7 @@ int Worse(int a, int b)
 // What the command line says of the proof's settings, over the file's.
 struct TProofOverride
 {
-    int norm = 0; // 0: the file's, else 2018 or 2001
+    int norm = 0;  // 0: the file's, else 2018 or 2001
     int roof = -2; // -2: the file's, else 0 or 1
     bool darkRoof = false;
 };
@@ -329,8 +328,8 @@ int PrintUsage(bool error)
            "      Fährt die Klimasimulation ohne Fenster durch, eine Zeile je Schritt.\n"
         << CFormatStd("      Vorgaben: --start %ld,%ld,%ld,%ld --step %ld,%ld "
                       "--limit %ld,%ld,%ld,%ld\n",
-                      d.startTi, d.startTa, d.startRFi, d.startRFa, d.stepT, d.stepF,
-                      d.limitTi, d.limitTa, d.limitRFi, d.limitRFa)
+                      d.startTi, d.startTa, d.startRFi, d.startRFa, d.stepT, d.stepF, d.limitTi,
+                      d.limitTa, d.limitRFi, d.limitRFa)
         << "      (ganze Zahlen von -1000000 bis 1000000, Schrittweiten größer als 0)\n"
            "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar, 2 falscher Aufruf,\n"
            "  3 ein Bauteil ist nicht berechenbar (Fehler je Zeile auf der Fehlerausgabe).\n";

@@ -44,9 +44,8 @@ bool SplitNumbers(const std::string& text, size_t count, std::vector<std::string
     size_t from = 0;
     for (;;) {
         const size_t comma = text.find(',', from);
-        const std::string item = Trim(text.substr(from, comma == std::string::npos
-                                                            ? std::string::npos
-                                                            : comma - from));
+        const std::string item =
+            Trim(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
         if (!IsPlainNumber(item))
             return false;
         out->push_back(item);
@@ -141,8 +140,7 @@ int RunSweep(const std::vector<std::string>& args)
                                 "Ti=%ld, Ta=%ld, rFi=%ld, rFa=%ld; bitte die Bereiche "
                                 "verkleinern oder die Schrittweiten vergrößern\n",
                                 kMaxSweepSteps, w.startTi, w.startTa, w.startRFi, w.startRFa,
-                                w.stepT, w.stepF, w.limitTi, w.limitTa, w.limitRFi,
-                                w.limitRFa);
+                                w.stepT, w.stepF, w.limitTi, w.limitTa, w.limitRFi, w.limitRFa);
         return 2;
     }
 

@@ -21,7 +21,8 @@ wxEND_EVENT_TABLE()
 
 TClimateDialog::TClimateDialog(wxWindow* parent, TDocument* document, const wxString& title,
                                const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_document(document)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle),
+      m_document(document)
 {
     OpenInputDialog(this, m_modality,
                     {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL}, {wxACCEL_NORMAL, WXK_RETURN, ID_OK}});
@@ -61,9 +62,9 @@ void TClimateDialog::CreateControls(const wxSize& size)
     m_cancelButton = new wxButton(m_panel, ID_CANCEL, "Abbrechen");
     m_okButton = new wxButton(m_panel, ID_OK, "OK");
 
-    const char* const labelTexts[4] = {"Außentemperatur [°C] :", "Innentemperatur [°C] :",
-                                       "Rel. Luftfeuchte außen [%] :",
-                                       "Rel. Luftfeuchte innen [%] :"};
+    const char* const labelTexts[4] = {
+        "Außentemperatur [°C] :", "Innentemperatur [°C] :", "Rel. Luftfeuchte außen [%] :",
+        "Rel. Luftfeuchte innen [%] :"};
     wxStaticText* labels[4];
     for (int i = 0; i < 4; ++i)
         labels[i] = new wxStaticText(m_panel, wxID_ANY, wxString::FromUTF8(labelTexts[i]));

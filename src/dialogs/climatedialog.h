@@ -26,8 +26,8 @@ public:
         ID_CANCEL = 1
     };
 
-    TClimateDialog(wxWindow* parent, TDocument* document, const wxString& title,
-                   const wxPoint& pos, const wxSize& size);
+    TClimateDialog(wxWindow* parent, TDocument* document, const wxString& title, const wxPoint& pos,
+                   const wxSize& size);
     ~TClimateDialog() override;
 
     wxRadioBox* GetTypeBox() const { return m_typeBox; }

@@ -31,7 +31,8 @@ wxEND_EVENT_TABLE()
 
 TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxString& title,
                            const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_layersDialog(parent)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle),
+      m_layersDialog(parent)
 {
     OpenInputDialog(this, m_modality,
                     {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL},
@@ -109,8 +110,8 @@ void TLayerDialog::CreateControls(const wxSize& size)
     auto* database = new wxButton(panel, ID_DATABASE, "&Datenbank");
 
     const wxString choices[2] = {"oberhalb", "unterhalb"};
-    m_position = new wxRadioBox(panel, wxID_ANY, "Position :", wxDefaultPosition, wxDefaultSize,
-                                2, choices, 1, wxRA_SPECIFY_ROWS);
+    m_position = new wxRadioBox(panel, wxID_ANY, "Position :", wxDefaultPosition, wxDefaultSize, 2,
+                                choices, 1, wxRA_SPECIFY_ROWS);
     m_position->SetSelection(0);
 
     auto* grid = new wxFlexGridSizer(2, 5, 10);
@@ -171,9 +172,8 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
 
     // The field is read-only and holds a number we wrote; the clamp only
     // keeps the conversion defined.
-    const long position =
-        std::clamp(ParseLongPrefix(number), static_cast<long>(INT_MIN) + 1,
-                   static_cast<long>(INT_MAX));
+    const long position = std::clamp(ParseLongPrefix(number), static_cast<long>(INT_MIN) + 1,
+                                     static_cast<long>(INT_MAX));
     const int index = static_cast<int>(position - 1);
 
     // In the order of the fields, so that the first faulty one gets the focus.
@@ -255,8 +255,8 @@ void TLayerDialog::OnDatabase(wxCommandEvent&)
     // the layers dialog and the main window, stays disabled.
     m_beforeBrowser = wxWindow::FindFocus();
     m_modality.End();
-    auto* browser = new TMaterialDialog(this, this, "Neue Schicht", wxPoint(20, 200),
-                                        wxSize(700, 600));
+    auto* browser =
+        new TMaterialDialog(this, this, "Neue Schicht", wxPoint(20, 200), wxSize(700, 600));
     m_materialDialog = browser;
     m_modality.Begin(this, browser);
     browser->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {

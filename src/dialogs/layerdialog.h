@@ -1,8 +1,8 @@
 #ifndef TKV_DIALOGS_LAYERDIALOG_H
 #define TKV_DIALOGS_LAYERDIALOG_H
 
-#include "dialogs/modality.h"
 #include "dialogs/materialtarget.h"
+#include "dialogs/modality.h"
 #include "model/layer.h"
 
 #include <wx/dialog.h>
@@ -26,8 +26,8 @@ public:
         ID_DATABASE = 2
     };
 
-    TLayerDialog(int n, int count, TLayersDialog* parent, const wxString& title,
-                 const wxPoint& pos, const wxSize& size);
+    TLayerDialog(int n, int count, TLayersDialog* parent, const wxString& title, const wxPoint& pos,
+                 const wxSize& size);
     ~TLayerDialog() override;
 
     // TMaterialTarget

@@ -49,8 +49,8 @@ void TLayerListCtrl::SelectRow(long n)
 
 void TLayerListCtrl::CreateColumns()
 {
-    const char* const headers[] = {"Schicht-Nr.", "d [m]", "Material", "λ [W/(m·K)]", "µ min",
-                                   "µ max"};
+    const char* const headers[] = {"Schicht-Nr.", "d [m]", "Material",
+                                   "λ [W/(m·K)]", "µ min", "µ max"};
     for (int c = 0; c < 6; ++c)
         InsertColumn(c, wxString::FromUTF8(headers[c]), wxLIST_FORMAT_LEFT);
     FitColumns();
@@ -109,9 +109,8 @@ void TLayerListCtrl::FillRows(const TLayerList& layers)
     FitColumns();
 }
 
-void TLayerListCtrl::AddRow(long row, const wxString& t0, const wxString& t1,
-                            const wxString& t2, const wxString& t3, const wxString& t4,
-                            const wxString& t5)
+void TLayerListCtrl::AddRow(long row, const wxString& t0, const wxString& t1, const wxString& t2,
+                            const wxString& t3, const wxString& t4, const wxString& t5)
 {
     InsertItem(row, t0);
     const wxString texts[] = {t0, t1, t2, t3, t4, t5};

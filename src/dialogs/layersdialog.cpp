@@ -27,7 +27,8 @@ wxEND_EVENT_TABLE()
 
 TLayersDialog::TLayersDialog(wxWindow* parent, TDocument* document, const wxString& title,
                              const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_document(document)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle),
+      m_document(document)
 {
     OpenInputDialog(this, m_modality,
                     {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL},
@@ -148,8 +149,8 @@ TLayer TLayersDialog::GetLayer(int index) const
 void TLayersDialog::EnableButtons(bool on)
 {
     if (!on) {
-        for (wxButton* b : {m_okButton, m_cancelButton, m_addButton, m_removeButton,
-                            m_changeButton, m_upButton, m_downButton})
+        for (wxButton* b : {m_okButton, m_cancelButton, m_addButton, m_removeButton, m_changeButton,
+                            m_upButton, m_downButton})
             b->Disable();
         return;
     }
@@ -190,8 +191,8 @@ void TLayersDialog::OpenLayerDialog(int n, const wxString& title)
 {
     m_modality.End();
     EnableButtons(false);
-    m_layerDialog = new TLayerDialog(n, m_workLayers.GetCount(), this, title,
-                                     wxPoint(150, 150), wxDefaultSize);
+    m_layerDialog =
+        new TLayerDialog(n, m_workLayers.GetCount(), this, title, wxPoint(150, 150), wxDefaultSize);
     m_layerDialog->Show(true);
 }
 

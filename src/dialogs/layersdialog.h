@@ -33,8 +33,8 @@ public:
         ID_LIST = 7
     };
 
-    TLayersDialog(wxWindow* parent, TDocument* document, const wxString& title,
-                  const wxPoint& pos, const wxSize& size);
+    TLayersDialog(wxWindow* parent, TDocument* document, const wxString& title, const wxPoint& pos,
+                  const wxSize& size);
     ~TLayersDialog() override;
 
     // Called back by the layer dialog. Indices are 0-based.

@@ -26,7 +26,9 @@ wxString QueryFailedText()
 
 TMaterialDb::TMaterialDb(const wxString& tableName, const TColumnDefList& columns, TDb* db,
                          wxGrid* grid)
-    : TDbTable(db, tableName, static_cast<int>(columns.size())), m_columns(columns), m_grid(grid)
+    : TDbTable(db, tableName, static_cast<int>(columns.size())),
+      m_columns(columns),
+      m_grid(grid)
 {
     size_t total = 0;
     for (const TColumnDef& column : m_columns)

@@ -1,10 +1,10 @@
 #include "dialogs/materialdialog.h"
 
 #include "dialogs/dialogcommon.h"
-#include "odbc/datasourcesetup.h"
 #include "dialogs/materialdb.h"
 #include "dialogs/materialtarget.h"
 #include "dialogs/ownmaterialdialog.h"
+#include "odbc/datasourcesetup.h"
 #include "odbc/dbtable.h"
 #include "odbc/ownmaterial.h"
 
@@ -14,9 +14,9 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/settings.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -27,8 +27,7 @@ namespace {
 // A cell outside the grid (row 0 of an empty grid) reads as empty text.
 wxString CellText(wxGrid* grid, int row, int col)
 {
-    if (!grid || row < 0 || col < 0 || row >= grid->GetNumberRows() ||
-        col >= grid->GetNumberCols())
+    if (!grid || row < 0 || col < 0 || row >= grid->GetNumberRows() || col >= grid->GetNumberCols())
         return wxString();
     return grid->GetCellValue(row, col);
 }
@@ -46,7 +45,12 @@ void SelectFirstRow(wxGrid* grid)
 class TFlagScope
 {
 public:
-    explicit TFlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    explicit TFlagScope(bool& flag)
+        : m_flag(flag),
+          m_old(flag)
+    {
+        m_flag = true;
+    }
     ~TFlagScope() { m_flag = m_old; }
     TFlagScope(const TFlagScope&) = delete;
     TFlagScope& operator=(const TFlagScope&) = delete;
@@ -184,9 +188,10 @@ wxBEGIN_EVENT_TABLE(TMaterialDialog, wxDialog)
     EVT_CLOSE(TMaterialDialog::OnClose)
 wxEND_EVENT_TABLE()
 
-TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target,
-                                 const wxString& title, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle), m_target(target)
+TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, const wxString& title,
+                                 const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle),
+      m_target(target)
 {
     // The application icon comes with the window that opened us.
     if (wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))
@@ -490,8 +495,9 @@ void TMaterialDialog::ReportWriteFailure(const wxString& what, int line)
             Layout();
         }
         UpdateOwnButtons();
-        wxMessageBox(what + U("\n\nDie Datenquelle lässt kein Schreiben zu (schreibgeschützte "
-                              "Datei oder Benutzer ohne Schreibrechte).") +
+        wxMessageBox(what +
+                         U("\n\nDie Datenquelle lässt kein Schreiben zu (schreibgeschützte "
+                           "Datei oder Benutzer ohne Schreibrechte).") +
                          errors,
                      "Datenbank", wxOK | wxICON_EXCLAMATION, this);
         return;
@@ -593,9 +599,8 @@ void TMaterialDialog::OnDelete(wxCommandEvent&)
                      wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this) != wxYES)
         return;
     if (!TOwnMaterialStore(db).Remove(satz)) {
-        ReportWriteFailure(U("Der eigene Baustoff \"") + name +
-                               U("\" konnte nicht gelöscht werden."),
-                           __LINE__);
+        ReportWriteFailure(
+            U("Der eigene Baustoff \"") + name + U("\" konnte nicht gelöscht werden."), __LINE__);
         return;
     }
     ShowOwnGroup(0);

@@ -32,7 +32,8 @@ wxEND_EVENT_TABLE()
 TOwnMaterialDialog::TOwnMaterialDialog(wxWindow* parent, const wxString& title,
                                        const TOwnMaterial& material, TStore store)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, kTkvDialogStyle),
-      m_satz(material.satz), m_store(std::move(store))
+      m_satz(material.satz),
+      m_store(std::move(store))
 {
     if (wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))
         SetIcons(top->GetIcons());

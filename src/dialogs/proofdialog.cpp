@@ -24,7 +24,8 @@ TProofDialog::TProofDialog(wxWindow* parent, const TProofSettings& settings, int
     m_roof = new wxCheckBox(this, wxID_ANY, "Bauteil ist ein &Dach");
     m_roof->SetValue(settings.IsRoof(type));
     top->Add(m_roof, wxSizerFlags().Border(wxLEFT | wxRIGHT, 10));
-    m_darkRoof = new wxCheckBox(this, wxID_ANY, wxString::FromUTF8("d&unkle, unverschattete Dachdeckung"));
+    m_darkRoof =
+        new wxCheckBox(this, wxID_ANY, wxString::FromUTF8("d&unkle, unverschattete Dachdeckung"));
     m_darkRoof->SetValue(settings.darkRoof && m_roof->GetValue());
     m_darkRoof->Enable(m_roof->GetValue());
     top->Add(m_darkRoof, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP, 10));

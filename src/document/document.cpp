@@ -3,17 +3,17 @@
 #include "document/safesave.h"
 #include "model/componentfile.h"
 
+#include <wx/cmdproc.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/cmdproc.h>
 #include <wx/log.h>
 
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
-#include <cstring>
-#include <memory>
 #include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(TDocument, wxDocument);
@@ -71,7 +71,8 @@ private:
 } // namespace
 
 TDocument::TDocument()
-    : wxDocument(nullptr), m_component(std::make_unique<TComponent>(0.0, 0.0, 0.0, 0.0, 0.0, 0.0))
+    : wxDocument(nullptr),
+      m_component(std::make_unique<TComponent>(0.0, 0.0, 0.0, 0.0, 0.0, 0.0))
 {
     m_component->SetListener(this);
 }
@@ -87,8 +88,8 @@ TDocument::~TDocument()
 long TDocument::CurrentSerial() const
 {
     wxCommandProcessor* processor = GetCommandProcessor();
-    auto* current = processor ? dynamic_cast<TStateCommand*>(processor->GetCurrentCommand())
-                              : nullptr;
+    auto* current =
+        processor ? dynamic_cast<TStateCommand*>(processor->GetCurrentCommand()) : nullptr;
     return current ? current->GetSerial() : 0;
 }
 

@@ -58,8 +58,8 @@ private:
     bool Commit(const wxString& file, const std::ostringstream& buffer);
 
     std::unique_ptr<TComponent> m_component;
-    wxString m_saveError; // why the last SaveObject failed, for the user
-    wxString m_loadError; // why the last LoadObject refused the file
+    wxString m_saveError;   // why the last SaveObject failed, for the user
+    wxString m_loadError;   // why the last LoadObject refused the file
     long m_nextSerial = 1;  // of the next command
     long m_savedSerial = 0; // the step that was saved or loaded; -1: unreachable
 

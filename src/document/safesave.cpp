@@ -17,7 +17,10 @@ void (*g_hookBeforeRename)() = nullptr;
 class TFd
 {
 public:
-    explicit TFd(int fd) : m_fd(fd) {}
+    explicit TFd(int fd)
+        : m_fd(fd)
+    {
+    }
     ~TFd()
     {
         if (m_fd >= 0)

@@ -31,7 +31,8 @@ TComponent::TComponent(double insideTemp, double outsideTemp, double insideHumid
       m_rse(rse)
 {
     for (int i = 0; i < kComponentTypeCount; ++i)
-        m_typeNames[static_cast<size_t>(i)] = wxString::FromUTF8(ComponentTypeTable[static_cast<size_t>(i)].name);
+        m_typeNames[static_cast<size_t>(i)] =
+            wxString::FromUTF8(ComponentTypeTable[static_cast<size_t>(i)].name);
 }
 
 TComponent::TComponent(const TComponent& other)
@@ -136,9 +137,9 @@ void TComponent::FreeResults()
     m_allocLayers = 0;
 }
 
-bool TComponent::SetClimate(bool modify, const wxString& outsideTemp,
-                            const wxString& insideTemp, const wxString& outsideHumidity,
-                            const wxString& insideHumidity, int type)
+bool TComponent::SetClimate(bool modify, const wxString& outsideTemp, const wxString& insideTemp,
+                            const wxString& outsideHumidity, const wxString& insideHumidity,
+                            int type)
 {
     double ta = 0.0, ti = 0.0;
     if (!ParseDecimal(outsideTemp, &ta) || !ParseDecimal(insideTemp, &ti))
@@ -232,7 +233,9 @@ void TComponent::CalcThermal()
     // itself it would always lie below it and never warn.
     const double theta0 = m_boundaryTemps[0];
     if (theta0 != 0.0)
-        m_dewPoint = std::pow(m_insideHumidity / 100.0, 0.12468827930174564) * (109.8 + m_insideTemp) - 109.8;
+        m_dewPoint =
+            std::pow(m_insideHumidity / 100.0, 0.12468827930174564) * (109.8 + m_insideTemp) -
+            109.8;
 }
 
 void TComponent::CalcGlaser()
@@ -285,9 +288,9 @@ void TComponent::CalcGlaser()
         }
         const bool inLayer = s >= 1 && s <= n;
 
-        const double slope =
-            (m_pointPressure[static_cast<size_t>(m_lastPoint)] -
-             m_pointPressure[static_cast<size_t>(m_lastPoint - 1)]) / (static_cast<double>(S) * n);
+        const double slope = (m_pointPressure[static_cast<size_t>(m_lastPoint)] -
+                              m_pointPressure[static_cast<size_t>(m_lastPoint - 1)]) /
+                             (static_cast<double>(S) * n);
         const double pStart = m_pointPressure[static_cast<size_t>(m_lastPoint - 1)];
         const double o =
             inLayer ? m_layers.GetAt(s - 1)->GetThickness() / sumD * (n - m_lastPoint + 1) : 0.0;
@@ -323,7 +326,8 @@ void TComponent::CalcGlaser()
 
     z = 1.5e6 * z;
     m_diffResistance = z;
-    m_diffFlux = std::fabs(m_pointPressure[0] - m_pointPressure[static_cast<size_t>(m_lastPoint)]) / z;
+    m_diffFlux =
+        std::fabs(m_pointPressure[0] - m_pointPressure[static_cast<size_t>(m_lastPoint)]) / z;
 
     if (tested)
         CalcCondensate();
@@ -444,6 +448,7 @@ void TComponent::CalcCondensate()
     const double ps = SatPressure(m_evapTempInside);
     const double dpi = ps - ps * m_evapHumidityInside / 100.0;
     const double dpa = ps - ps * m_evapHumidityOutside / 100.0;
-    m_evaporation = (dpi / m_segResistance[0] +
-                     dpa / m_segResistance[static_cast<size_t>(lp - 1)]) * m_evapHours;
+    m_evaporation =
+        (dpi / m_segResistance[0] + dpa / m_segResistance[static_cast<size_t>(lp - 1)]) *
+        m_evapHours;
 }

@@ -40,8 +40,8 @@ public:
 class TComponent
 {
 public:
-    TComponent(double insideTemp, double outsideTemp, double insideHumidity,
-               double outsideHumidity, double rsi, double rse);
+    TComponent(double insideTemp, double outsideTemp, double insideHumidity, double outsideHumidity,
+               double rsi, double rse);
     // Copies inputs, settings and layers; results and validity are not
     // copied.
     TComponent(const TComponent& other);
@@ -125,11 +125,10 @@ public:
     // type's resistances, marks the component valid and recalculates when it
     // has layers. Stops at the first pair that does not convert.
     bool SetClimate(bool modify, const wxString& outsideTemp, const wxString& insideTemp,
-                    const wxString& outsideHumidity, const wxString& insideHumidity,
-                    int type);
+                    const wxString& outsideHumidity, const wxString& insideHumidity, int type);
     // The same with the numbers themselves (the simulation's steps).
-    void ApplyClimate(bool modify, double outsideTemp, double insideTemp,
-                      double outsideHumidity, double insideHumidity, int type);
+    void ApplyClimate(bool modify, double outsideTemp, double insideTemp, double outsideHumidity,
+                      double insideHumidity, int type);
     // Sets the kind and, for a known kind, its surface resistances; stores
     // only, like the plain setters.
     void SetTypeWithResistances(int type);

@@ -4,8 +4,8 @@
 #include "model/numtext.h"
 
 #include <cerrno>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -17,11 +17,10 @@ namespace {
 // code page leaves undefined map to the C1 controls of the same number, as
 // Windows maps them, so that every byte survives a load and a save. (The
 // toolkit's converter asserts on them.) All other bytes are Latin-1.
-const wchar_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const wchar_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The byte of one character; false when Windows-1252 has none.
 bool Cp1252Byte(wxUniChar ch, unsigned char* byte)
@@ -44,15 +43,18 @@ bool Cp1252Byte(wxUniChar ch, unsigned char* byte)
 class TFileReader
 {
 public:
-    explicit TFileReader(const std::string& bytes) : m_s(bytes) {}
+    explicit TFileReader(const std::string& bytes)
+        : m_s(bytes)
+    {
+    }
 
     bool AtEnd() const { return m_pos >= m_s.size(); }
     size_t Pos() const { return m_pos; }
 
     void SkipBlanks()
     {
-        while (m_pos < m_s.size() &&
-               (m_s[m_pos] == ' ' || m_s[m_pos] == '\t' || m_s[m_pos] == '\r' || m_s[m_pos] == '\n'))
+        while (m_pos < m_s.size() && (m_s[m_pos] == ' ' || m_s[m_pos] == '\t' ||
+                                      m_s[m_pos] == '\r' || m_s[m_pos] == '\n'))
             ++m_pos;
     }
 
@@ -456,8 +458,7 @@ std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::stri
     std::string bytes;
     char buf[65536];
     size_t got;
-    while (bytes.size() <= kMaxComponentFileBytes &&
-           (got = std::fread(buf, 1, sizeof buf, f)) > 0)
+    while (bytes.size() <= kMaxComponentFileBytes && (got = std::fread(buf, 1, sizeof buf, f)) > 0)
         bytes.append(buf, got);
     const bool failed = std::ferror(f) != 0;
     const int err = errno;

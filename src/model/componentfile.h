@@ -31,8 +31,7 @@ bool WriteComponentFile(const TComponent& component, std::string* out, wxString*
 // (German, without the file's name) then says why. Otherwise never fails on
 // content: what is missing or wrong reads as 0 or empty, a number too large
 // for a double as NaN.
-bool ReadComponentFile(const std::string& bytes, TComponent& component,
-                       wxString* error = nullptr);
+bool ReadComponentFile(const std::string& bytes, TComponent& component, wxString* error = nullptr);
 
 // Loads a component file exactly as the program does: a new document's
 // component, the same reader, SetLayers after the setters. Returns null and

@@ -21,11 +21,9 @@ enum class TLayerClass
 class TLayer
 {
 public:
-    TLayer(double thickness, double lambda, const wxString& material, double muMin,
-           double muMax);
+    TLayer(double thickness, double lambda, const wxString& material, double muMin, double muMax);
 
-    void Set(double thickness, double lambda, const wxString& material, double muMin,
-             double muMax);
+    void Set(double thickness, double lambda, const wxString& material, double muMin, double muMax);
 
     double GetThickness() const { return m_thickness; }
     double GetLambda() const { return m_lambda; }

@@ -42,7 +42,10 @@ bool IsNotAgainstOutsideAir(int type)
 {
     return type == 2 || type == 3 || type == 6 || type == 7 || type == 8 || type == 10;
 }
-bool IsVentilated(int type) { return type == 1 || type == 5; }
+bool IsVentilated(int type)
+{
+    return type == 1 || type == 5;
+}
 
 // The boundary conditions of one edition of DIN 4108-3.
 struct TEdition
@@ -57,8 +60,8 @@ const TEdition& EditionOf(TProofNorm norm)
 {
     // 2018: delta0 = 2e-10 kg/(m*s*Pa), so one metre of sd resists
     // 1 / (delta0 * 3600 s/h).
-    static const TEdition k2018{0.25, 0.04, 2160.0, 2160.0, 20.0, 50.0, -5.0, 80.0,
-                                1.0 / (2e-10 * 3600.0)};
+    static const TEdition k2018{
+        0.25, 0.04, 2160.0, 2160.0, 20.0, 50.0, -5.0, 80.0, 1.0 / (2e-10 * 3600.0)};
     static const TEdition k2001{0.13, 0.04, 1440.0, 2160.0, 20.0, 50.0, -10.0, 80.0, 1.5e6};
     return norm == TProofNorm::Din2001 ? k2001 : k2018;
 }
@@ -190,7 +193,10 @@ private:
 };
 
 TGlaser::TGlaser(const TLayerList& layers, TProofNorm norm, bool roof, bool darkRoof)
-    : m_norm(norm), m_ed(EditionOf(norm)), m_roof(roof), m_darkRoof(darkRoof),
+    : m_norm(norm),
+      m_ed(EditionOf(norm)),
+      m_roof(roof),
+      m_darkRoof(darkRoof),
       m_n(layers.GetCount())
 {
     for (int i = 0; i < m_n; ++i) {
@@ -254,8 +260,10 @@ void TGlaser::LowerHull()
     for (int j = 0; j <= last; ++j) {
         // A layer too thin to move along sd at this magnitude: of samples at
         // one sd keep the lower, and always both ends.
-        if (!m_hull.empty() && !(m_x[static_cast<size_t>(j)] > m_x[static_cast<size_t>(m_hull.back())])) {
-            if (j != last && (m_hull.back() == 0 || m_y[static_cast<size_t>(j)] >= m_y[static_cast<size_t>(m_hull.back())]))
+        if (!m_hull.empty() &&
+            !(m_x[static_cast<size_t>(j)] > m_x[static_cast<size_t>(m_hull.back())])) {
+            if (j != last && (m_hull.back() == 0 || m_y[static_cast<size_t>(j)] >=
+                                                        m_y[static_cast<size_t>(m_hull.back())]))
                 continue;
             m_hull.pop_back();
         }
@@ -263,7 +271,8 @@ void TGlaser::LowerHull()
             const size_t a = static_cast<size_t>(m_hull[m_hull.size() - 2]);
             const size_t b = static_cast<size_t>(m_hull.back());
             const size_t c = static_cast<size_t>(j);
-            const double cross = (m_x[b] - m_x[a]) * (m_y[c] - m_y[a]) - (m_y[b] - m_y[a]) * (m_x[c] - m_x[a]);
+            const double cross =
+                (m_x[b] - m_x[a]) * (m_y[c] - m_y[a]) - (m_y[b] - m_y[a]) * (m_x[c] - m_x[a]);
             if (cross > 0.0)
                 break;
             m_hull.pop_back();
@@ -285,7 +294,8 @@ bool TGlaser::OnChord(int a, int b) const
     const double s = Slope(a, b);
     for (int j = a + 1; j < b; ++j) {
         const size_t k = static_cast<size_t>(j);
-        const double line = m_y[static_cast<size_t>(a)] + s * (m_x[k] - m_x[static_cast<size_t>(a)]);
+        const double line =
+            m_y[static_cast<size_t>(a)] + s * (m_x[k] - m_x[static_cast<size_t>(a)]);
         if (m_y[k] - line > kOnLine)
             return false;
     }
@@ -402,9 +412,11 @@ void TGlaser::FindPlanes()
     const int h = static_cast<int>(m_hull.size());
     for (int k = 1; k < h - 1;) {
         int end = k;
-        while (end + 1 < h - 1 && OnChord(m_hull[static_cast<size_t>(end)], m_hull[static_cast<size_t>(end + 1)]))
+        while (end + 1 < h - 1 &&
+               OnChord(m_hull[static_cast<size_t>(end)], m_hull[static_cast<size_t>(end + 1)]))
             ++end;
-        m_contacts.push_back({m_hull[static_cast<size_t>(k)], m_hull[static_cast<size_t>(end)], {}, {}, 0.0});
+        m_contacts.push_back(
+            {m_hull[static_cast<size_t>(k)], m_hull[static_cast<size_t>(end)], {}, {}, 0.0});
         k = end + 1;
     }
 
@@ -438,7 +450,8 @@ std::vector<TLinePoint> TGlaser::VapourLine() const
     for (const TRawPlane& c : m_contacts) {
         line.push_back(c.from);
         for (; k + 1 < m_hull.size() && m_hull[k] <= c.last; ++k)
-            if (m_x[static_cast<size_t>(m_hull[k])] > c.from.x && m_x[static_cast<size_t>(m_hull[k])] < c.to.x)
+            if (m_x[static_cast<size_t>(m_hull[k])] > c.from.x &&
+                m_x[static_cast<size_t>(m_hull[k])] < c.to.x)
                 line.push_back(Sample(m_hull[k]));
         if (c.to.x > c.from.x)
             line.push_back(c.to);
@@ -483,7 +496,9 @@ double TGlaser::Evaporation(const std::vector<TRawPlane>& planes) const
         return 0.0;
     const double hours = m_ed.evapHours;
     const double p = m_evapPressure;
-    auto inward = [&](const TRawPlane& q) { return (EvapPlaneSat(q) - p) / (m_ed.zPerSd * Middle(q)); };
+    auto inward = [&](const TRawPlane& q) {
+        return (EvapPlaneSat(q) - p) / (m_ed.zPerSd * Middle(q));
+    };
     auto outward = [&](const TRawPlane& q) {
         return (EvapPlaneSat(q) - p) / (m_ed.zPerSd * (SdTotal() - Middle(q)));
     };
@@ -548,7 +563,8 @@ TEvaluation TGlaser::ChooseMu()
             trial.mu = m_muMax;
             for (size_t b = 0; b < ranged.size(); ++b)
                 if (mask & (1u << b))
-                    trial.mu[static_cast<size_t>(ranged[b])] = m_muMin[static_cast<size_t>(ranged[b])];
+                    trial.mu[static_cast<size_t>(ranged[b])] =
+                        m_muMin[static_cast<size_t>(ranged[b])];
             consider();
         }
         return best;
@@ -587,7 +603,10 @@ TEvaluation TGlaser::ChooseMu()
     return best;
 }
 
-wxString U8(const char* text) { return wxString::FromUTF8(text); }
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
 
 // Enough decimals that a value on the far side of its limit does not print
 // as the limit itself.
@@ -732,16 +751,18 @@ void Judge(const TLayerList& layers, int type, TProofResult& r)
                                  r.mu[static_cast<size_t>(i)]);
     }
     if (!ranges.empty())
-        why.push_back(CFormat("Von den µ-Bereichen zählt der ungünstigere Wert (%s).", ranges.c_str()));
+        why.push_back(
+            CFormat("Von den µ-Bereichen zählt der ungünstigere Wert (%s).", ranges.c_str()));
 
     if (r.planes.empty())
         why.push_back(U8("Kein Tauwasser im Bauteil."));
     for (const TProofPlane& p : r.planes) {
         const bool over = p.condensate > p.limit;
         fail = fail || over;
-        why.push_back(CFormat("%s: %s kg/m² %s %.1f kg/m²%s.", PlacePhrase(layers, p).c_str(),
-                              Number(p.condensate, p.limit, 3).c_str(), over ? ">" : "≤", p.limit,
-                              p.limit < kTotalLimit ? " (kapillar nicht wasseraufnahmefähige Schichten)" : ""));
+        why.push_back(CFormat(
+            "%s: %s kg/m² %s %.1f kg/m²%s.", PlacePhrase(layers, p).c_str(),
+            Number(p.condensate, p.limit, 3).c_str(), over ? ">" : "≤", p.limit,
+            p.limit < kTotalLimit ? " (kapillar nicht wasseraufnahmefähige Schichten)" : ""));
         for (int i = p.layerFrom; i <= p.layerTo; ++i) {
             const TLayer* l = layers.GetAt(i - 1);
             const bool wood = l->GetProofClass() == TLayerClass::Wood;
@@ -759,9 +780,9 @@ void Judge(const TLayerList& layers, int type, TProofResult& r)
             const double increase = 100.0 * p.condensate / (l->GetDensity() * l->GetThickness());
             const bool tooWet = increase > allowed;
             fail = fail || tooWet;
-            why.push_back(CFormat("%s, %s: Zunahme des massebezogenen Feuchtegehalts %s %% %s %g %%.",
-                                  name.c_str(), kind, Number(increase, allowed, 2).c_str(),
-                                  tooWet ? ">" : "≤", allowed));
+            why.push_back(CFormat(
+                "%s, %s: Zunahme des massebezogenen Feuchtegehalts %s %% %s %g %%.", name.c_str(),
+                kind, Number(increase, allowed, 2).c_str(), tooWet ? ">" : "≤", allowed));
         }
     }
 
@@ -884,7 +905,8 @@ TProofResult ComputeMoistureProof(const TLayerList& layers, int type,
         }
     }
     if (r.reasons.empty() && !(std::isfinite(sumR) && std::isfinite(sumSd)))
-        r.reasons.push_back(U8("Die Schichten zusammen liegen außerhalb des rechenbaren Bereichs."));
+        r.reasons.push_back(
+            U8("Die Schichten zusammen liegen außerhalb des rechenbaren Bereichs."));
     if (!r.reasons.empty())
         return r;
 

@@ -32,8 +32,8 @@ struct TProofPlane
     double sdTo = 0.0;
     double tempFrom = 0.0; // degrees C in the condensation period
     double tempTo = 0.0;
-    double condensate = 0.0; // kg/m^2 of the condensation period
-    double limit = 1.0;      // kg/m^2: 0.5 between capillary-inactive layers
+    double condensate = 0.0;      // kg/m^2 of the condensation period
+    double limit = 1.0;           // kg/m^2: 0.5 between capillary-inactive layers
     double evapSatPressure = 0.0; // Pa in the plane (a zone's middle) while it dries
 };
 
@@ -68,11 +68,11 @@ struct TProofResult
     double evapPInside = 0.0;
     double evapPOutside = 0.0;
 
-    double uValue = 0.0;  // W/(m^2*K) with the proof's Rsi and Rse
-    double thetaSi = 0.0; // inner surface, degrees C, condensation climate
+    double uValue = 0.0;   // W/(m^2*K) with the proof's Rsi and Rse
+    double thetaSi = 0.0;  // inner surface, degrees C, condensation climate
     double dewPoint = 0.0; // of the inside air, degrees C
-    double fRsi = 0.0;    // with Rsi 0.25, Rse 0.04 whatever the edition
-    bool mouldOk = false; // fRsi >= 0.70
+    double fRsi = 0.0;     // with Rsi 0.25, Rse 0.04 whatever the edition
+    bool mouldOk = false;  // fRsi >= 0.70
     bool surfaceCondensation = false;
 
     std::vector<double> mu; // per layer, the value the proof used
@@ -80,9 +80,9 @@ struct TProofResult
     double sdTotal = 0.0;
 
     std::vector<TProofPlane> planes; // from the inside out
-    double condensate = 0.0;  // Mc, kg/m^2
-    double evaporation = 0.0; // Mev, kg/m^2; 0 when not covered
-    double limit = 1.0;       // for the total
+    double condensate = 0.0;         // Mc, kg/m^2
+    double evaporation = 0.0;        // Mev, kg/m^2; 0 when not covered
+    double limit = 1.0;              // for the total
 
     TProofVerdict verdict = TProofVerdict::None;
     std::vector<wxString> reasons; // German sentences, the verdict in words last

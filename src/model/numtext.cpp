@@ -22,7 +22,10 @@ locale_t CLocale()
 class CLocaleScope
 {
 public:
-    CLocaleScope() : m_old(uselocale(CLocale())) {}
+    CLocaleScope()
+        : m_old(uselocale(CLocale()))
+    {
+    }
     ~CLocaleScope() { uselocale(m_old); }
     CLocaleScope(const CLocaleScope&) = delete;
     CLocaleScope& operator=(const CLocaleScope&) = delete;
@@ -48,7 +51,10 @@ std::string VFormat(const char* format, va_list args)
     return std::string(big.data(), static_cast<size_t>(n));
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 } // namespace
 

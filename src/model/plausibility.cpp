@@ -18,14 +18,10 @@ struct TFieldInfo
 const TFieldInfo& Info(TInputField f)
 {
     static const TFieldInfo kInfo[] = {
-        {"thickness", "Dicke", " m"},
-        {"lambda", "λ", " W/(m·K)"},
-        {"mu_min", "µ min", ""},
-        {"mu_max", "µ max", ""},
-        {"inside_temp", "Ti", " °C"},
-        {"outside_temp", "Ta", " °C"},
-        {"inside_humidity", "rFi", " %"},
-        {"outside_humidity", "rFa", " %"},
+        {"thickness", "Dicke", " m"},     {"lambda", "λ", " W/(m·K)"},
+        {"mu_min", "µ min", ""},          {"mu_max", "µ max", ""},
+        {"inside_temp", "Ti", " °C"},     {"outside_temp", "Ta", " °C"},
+        {"inside_humidity", "rFi", " %"}, {"outside_humidity", "rFa", " %"},
     };
     return kInfo[static_cast<int>(f)];
 }
@@ -126,8 +122,8 @@ std::vector<TPlausibilityFault> CheckLayer(const TLayer& l, int index)
 std::vector<TPlausibilityFault> CheckClimate(double ti, double ta, double rfi, double rfa)
 {
     std::vector<TPlausibilityFault> out;
-    const std::string tempRule = CFormatStd("muss zwischen %g und %g °C liegen", kMinAirTemp,
-                                            kMaxAirTemp);
+    const std::string tempRule =
+        CFormatStd("muss zwischen %g und %g °C liegen", kMinAirTemp, kMaxAirTemp);
     const struct
     {
         TInputField field;
@@ -156,9 +152,8 @@ std::vector<TPlausibilityFault> CheckComponent(const TComponent& c)
         out.insert(out.end(), f.begin(), f.end());
     }
     if (c.IsValid()) {
-        std::vector<TPlausibilityFault> f = CheckClimate(c.GetInsideTemp(), c.GetOutsideTemp(),
-                                                         c.GetInsideHumidity(),
-                                                         c.GetOutsideHumidity());
+        std::vector<TPlausibilityFault> f = CheckClimate(
+            c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(), c.GetOutsideHumidity());
         out.insert(out.begin(), f.begin(), f.end());
     }
     return out;

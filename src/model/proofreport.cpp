@@ -24,10 +24,10 @@ wxString PlaneText(const TProofPlane& plane)
                               plane.layerTo);
         where += CFormat(" (sd %.3f m, %.1f ", plane.sdFrom, plane.tempFrom) + U8("°C)");
     } else {
-        where = plane.layerFrom == plane.layerTo
-                    ? CFormat("Tauwasserbereich in Schicht %d", plane.layerFrom)
-                    : CFormat("Tauwasserbereich in Schicht %d bis %d", plane.layerFrom,
-                              plane.layerTo);
+        where =
+            plane.layerFrom == plane.layerTo
+                ? CFormat("Tauwasserbereich in Schicht %d", plane.layerFrom)
+                : CFormat("Tauwasserbereich in Schicht %d bis %d", plane.layerFrom, plane.layerTo);
         where += CFormat(" (sd %.3f bis %.3f m, %.1f bis %.1f ", plane.sdFrom, plane.sdTo,
                          plane.tempFrom, plane.tempTo) +
                  U8("°C)");
@@ -41,7 +41,7 @@ wxString PlaneText(const TProofPlane& plane)
 wxString ProofTitle(const TProofResult& proof)
 {
     return proof.norm == TProofNorm::Din2001 ? "Nachweis nach DIN 4108-3:2001"
-                                              : "Nachweis nach DIN 4108-3:2018";
+                                             : "Nachweis nach DIN 4108-3:2018";
 }
 
 wxString ProofVerdictText(const TProofResult& p)
@@ -93,17 +93,16 @@ std::vector<TProofLine> ProofReportLines(const TProofResult& p, bool graphicalCo
     add(TProofLine::Heading, "Randbedingungen:");
     add(TProofLine::Text,
         CFormat("Tauperiode %.0f h: innen %.0f ", p.condHours, p.thetaI) + U8("°C") +
-            CFormat(" / %.0f %%, ", p.phiI) + U8("außen ") + CFormat("%.0f ", p.thetaE) +
-            U8("°C") + CFormat(" / %.0f %% (pi = %.0f Pa, pe = %.0f Pa)", p.phiE, p.pInside,
-                               p.pOutside));
+            CFormat(" / %.0f %%, ", p.phiI) + U8("außen ") + CFormat("%.0f ", p.thetaE) + U8("°C") +
+            CFormat(" / %.0f %% (pi = %.0f Pa, pe = %.0f Pa)", p.phiE, p.pInside, p.pOutside));
     add(TProofLine::Text, CFormat("Verdunstungsperiode %.0f h: pi = %.0f Pa, pe = %.0f Pa",
                                   p.evapHours, p.evapPInside, p.evapPOutside));
     add(TProofLine::Text,
         CFormat("Rsi = %.2f m", p.rsi) + U8("²K/W, ") + CFormat("Rse = %.2f m", p.rse) +
             U8("²K/W; ") + CFormat("U = %.3f W/(m", p.uValue) + U8("²K)") +
-            (p.roof ? (p.darkRoof ? U8("; Dach mit dunkler, unverschatteter Deckung")
-                                  : U8("; Dach"))
-                    : wxString()));
+            (p.roof
+                 ? (p.darkRoof ? U8("; Dach mit dunkler, unverschatteter Deckung") : U8("; Dach"))
+                 : wxString()));
 
     add(TProofLine::Heading, U8("Diffusionsäquivalente Luftschichtdicken:"));
     for (size_t k = 0; k < p.sd.size(); ++k)
@@ -125,8 +124,8 @@ std::vector<TProofLine> ProofReportLines(const TProofResult& p, bool graphicalCo
     add(TProofLine::Text, CFormat("Tauwassermasse Mc = %.3f kg/m", p.condensate) +
                               U8("², zulässig ") + CFormat("%.1f kg/m", p.limit) + U8("²"));
     if (!p.planes.empty() && p.verdict != TProofVerdict::NotCovered)
-        add(TProofLine::Text, CFormat("Verdunstungsmasse Mev = %.3f kg/m", p.evaporation) +
-                                  U8("²"));
+        add(TProofLine::Text,
+            CFormat("Verdunstungsmasse Mev = %.3f kg/m", p.evaporation) + U8("²"));
 
     addVerdict();
     if (graphicalCondensate != (p.condensate > 0.0))

@@ -15,8 +15,8 @@ struct TProofLine
     {
         Heading, // a group's first line
         Text,
-        Pass,    // the verdict when the component passes
-        Failure  // the verdict when it does not, or cannot be judged
+        Pass,   // the verdict when the component passes
+        Failure // the verdict when it does not, or cannot be judged
     };
     Kind kind = Text;
     wxString text;

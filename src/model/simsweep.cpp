@@ -4,9 +4,9 @@
 #include "model/numtext.h"
 #include "model/plausibility.h"
 
-long TSimParams::* const TSimParams::kFields[kCount] = {
-    &TSimParams::startTi, &TSimParams::startTa, &TSimParams::startRFi, &TSimParams::startRFa,
-    &TSimParams::stepT,   &TSimParams::stepF,   &TSimParams::limitTi,  &TSimParams::limitTa,
+long TSimParams::*const TSimParams::kFields[kCount] = {
+    &TSimParams::startTi,  &TSimParams::startTa, &TSimParams::startRFi, &TSimParams::startRFa,
+    &TSimParams::stepT,    &TSimParams::stepF,   &TSimParams::limitTi,  &TSimParams::limitTa,
     &TSimParams::limitRFi, &TSimParams::limitRFa};
 
 TSimParams TSimParams::FromTexts(const wxString* texts)
@@ -29,9 +29,14 @@ wxString TSimParams::FieldName(int i)
 bool TSimParams::ParseForRun(const wxString* texts, TSimParams* params, int* badField,
                              wxString* problem, wxString* accepted)
 {
-    enum Kind { Temp, Humidity, Step };
+    enum Kind
+    {
+        Temp,
+        Humidity,
+        Step
+    };
     static const Kind kKinds[kCount] = {Temp, Temp, Humidity, Humidity, Step,
-                                        Step, Temp, Temp, Humidity, Humidity};
+                                        Step, Temp, Temp,     Humidity, Humidity};
     TSimParams p;
     for (int i = 0; i < kCount; ++i) {
         const Kind kind = kKinds[i];
@@ -43,15 +48,14 @@ bool TSimParams::ParseForRun(const wxString* texts, TSimParams* params, int* bad
         std::string normal;
         bool outOfRange = false;
         long value = 0;
-        const bool whole = !text.empty() &&
-                           ScanNumber(text, 0, kWholeNumber, &normal) == text.size();
+        const bool whole =
+            !text.empty() && ScanNumber(text, 0, kWholeNumber, &normal) == text.size();
         if (whole)
             value = CStringToLong(normal, &outOfRange);
-        const bool inRange =
-            whole && !outOfRange &&
-            (kind == Temp ? value >= kMinAirTemp && value <= kMaxAirTemp
-             : kind == Humidity ? value > 0 && value <= 100
-                                : value > 0);
+        const bool inRange = whole && !outOfRange &&
+                             (kind == Temp       ? value >= kMinAirTemp && value <= kMaxAirTemp
+                              : kind == Humidity ? value > 0 && value <= 100
+                                                 : value > 0);
         if (!inRange) {
             *badField = i;
             *accepted = acceptedText;
@@ -60,8 +64,8 @@ bool TSimParams::ParseForRun(const wxString* texts, TSimParams* params, int* bad
             else if (!whole)
                 *problem = "\"" + texts[i] + wxString::FromUTF8("\" ist keine ganze Zahl.");
             else
-                *problem = texts[i].Strip(wxString::both) +
-                           wxString::FromUTF8(" ist nicht zulässig.");
+                *problem =
+                    texts[i].Strip(wxString::both) + wxString::FromUTF8(" ist nicht zulässig.");
             return false;
         }
         p.At(i) = value;
@@ -193,10 +197,9 @@ wxString TSimSweep::CondensationLine(const TComponent& c)
     return CFormat("Tau: %0.0f h, Ti=%0.0f °C, Ta=%0.0f °C, rFi=%0.0f %%, rFa=%0.0f %% : "
                    "Ausfall=%0.2f kg/m² - Verdunstungung : %0.0f h, T=%0.0f, rF=%0.0f %%, "
                    "%0.2f kg/m²",
-                   c.GetCondHours(), c.GetInsideTemp(), c.GetOutsideTemp(),
-                   c.GetInsideHumidity(), c.GetOutsideHumidity(), c.GetCondensate(),
-                   c.GetEvapHours(), c.GetEvapTempInside(), c.GetEvapHumidityInside(),
-                   c.GetEvaporation());
+                   c.GetCondHours(), c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(),
+                   c.GetOutsideHumidity(), c.GetCondensate(), c.GetEvapHours(),
+                   c.GetEvapTempInside(), c.GetEvapHumidityInside(), c.GetEvaporation());
 }
 
 wxString TSimSweep::CurrentValuesLine(const TComponent& c)

@@ -42,7 +42,7 @@ struct TSimParams
     static wxString FieldName(int i);
 
 private:
-    static long TSimParams::* const kFields[kCount];
+    static long TSimParams::*const kFields[kCount];
 };
 
 // The four climate values a sweep changes, °C and %.
@@ -62,7 +62,12 @@ struct TSweepClimate
 class TSimSweep
 {
 public:
-    enum Mode { ModeStart = 0, ModeStep = 1, ModeFinish = 2 };
+    enum Mode
+    {
+        ModeStart = 0,
+        ModeStep = 1,
+        ModeFinish = 2
+    };
 
     TSimSweep();
     ~TSimSweep();
@@ -70,8 +75,8 @@ public:
     TSimSweep& operator=(const TSimSweep&) = delete;
 
     // One step of the run on component c. Mode 0 keeps a backup of c, takes
-    // the parameters and applies the start climate; mode 1 applies the next climate; mode 2 restores c from the
-    // backup and ends the run. Modes 1 and 2 write *log. False: the run is
+    // the parameters and applies the start climate; mode 1 applies the next climate; mode 2
+    // restores c from the backup and ends the run. Modes 1 and 2 write *log. False: the run is
     // over, or c cannot be simulated (not valid, no layers). A held mouse
     // button skips the step and keeps the run going.
     // *condensationReported (may be null) tells whether this step reported

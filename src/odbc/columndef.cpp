@@ -1,16 +1,20 @@
 #include "odbc/columndef.h"
 
-#include "odbc/odbc.h"
 #include "model/numtext.h"
+#include "odbc/odbc.h"
 
 #include <sqlext.h>
 
 #include <cstring>
 
-TColumnDef::TColumnDef(const wxString& name, const wxString& heading, int dbType,
-                       SQLSMALLINT cType, int length, double widthShare)
-    : m_name(name), m_heading(heading), m_dbType(dbType), m_cType(cType),
-      m_length(length < 1 ? 1 : length), m_widthShare(widthShare)
+TColumnDef::TColumnDef(const wxString& name, const wxString& heading, int dbType, SQLSMALLINT cType,
+                       int length, double widthShare)
+    : m_name(name),
+      m_heading(heading),
+      m_dbType(dbType),
+      m_cType(cType),
+      m_length(length < 1 ? 1 : length),
+      m_widthShare(widthShare)
 {
 }
 

@@ -6,7 +6,9 @@
 #include <wx/filename.h>
 
 TDataSourceSetup::TDataSourceSetup()
-    : m_dsn("Vediravedad"), m_user(LoadDbUser()), m_password(LoadDbPassword(m_dsn)),
+    : m_dsn("Vediravedad"),
+      m_user(LoadDbUser()),
+      m_password(LoadDbPassword(m_dsn)),
       m_dbFile("Baustoffe.mdb")
 {
 }
@@ -40,8 +42,10 @@ bool TDataSourceSetup::CreateDataSource(const wxString& driver, const wxString& 
     const wxString dir = wxFileName(dbPath).GetPath();
     // DBQ for Access drivers, Database for the SQLite driver, which would
     // otherwise create an empty database where the file is missing.
-    TDsnAttributes attributes = {{"DSN", dsn},         {"Description", description},
-                                 {"DBQ", dbPath},      {"DefaultDir", dir},
+    TDsnAttributes attributes = {{"DSN", dsn},
+                                 {"Description", description},
+                                 {"DBQ", dbPath},
+                                 {"DefaultDir", dir},
                                  {"UID", user}};
     if (!ConfigDataSource(driver, attributes, systemDsn)) {
         attributes.push_back({"Database", dbPath});

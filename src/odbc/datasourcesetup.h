@@ -28,9 +28,8 @@ public:
 
     // Registers dsn for the driver, pointing at dbPath. Always true: whether
     // it worked shows when the connection is tried.
-    bool CreateDataSource(const wxString& driver, const wxString& dsn,
-                          const wxString& description, bool systemDsn, const wxString& dbPath,
-                          const wxString& user);
+    bool CreateDataSource(const wxString& driver, const wxString& dsn, const wxString& description,
+                          bool systemDsn, const wxString& dbPath, const wxString& user);
 
 private:
     wxString m_dsn;

@@ -16,15 +16,21 @@ namespace {
 const SecretSchema* PasswordSchema()
 {
     // DONT_MATCH_NAME: entries made with secret-tool carry no schema name.
-    static const SecretSchema schema = {
-        "de.tkv_dodivi.Datenbank",
-        SECRET_SCHEMA_DONT_MATCH_NAME,
-        {
-            {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {"dsn", SECRET_SCHEMA_ATTRIBUTE_STRING},
-            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
-        },
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static const SecretSchema schema = {"de.tkv_dodivi.Datenbank",
+                                        SECRET_SCHEMA_DONT_MATCH_NAME,
+                                        {
+                                            {"application", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {"dsn", SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                            {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING},
+                                        },
+                                        0,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        nullptr};
     return &schema;
 }
 

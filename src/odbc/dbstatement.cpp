@@ -5,7 +5,10 @@
 #include <climits>
 #include <cstdint>
 
-TDbStatement::TDbStatement(TDb* db) : m_db(db) {}
+TDbStatement::TDbStatement(TDb* db)
+    : m_db(db)
+{
+}
 
 bool TDbStatement::Fail()
 {
@@ -70,7 +73,7 @@ void TDbStatement::BindLong(int i, long value)
     p.sqlType = SQL_INTEGER;
     // Callers keep keys within the integer columns; clamping keeps the
     // conversion defined for anything else.
-    p.whole = static_cast<SQLINTEGER>(value < INT32_MIN ? INT32_MIN
+    p.whole = static_cast<SQLINTEGER>(value < INT32_MIN   ? INT32_MIN
                                       : value > INT32_MAX ? INT32_MAX
                                                           : value);
     p.indicator = 0;
@@ -148,8 +151,7 @@ namespace {
 
 // Column c of the fetched row as a fixed-size C type; 0 for NULL or a
 // failed read, which *isNull then tells.
-template <typename T>
-T GetFixed(SQLHSTMT hstmt, int c, SQLSMALLINT cType, bool* isNull)
+template <typename T> T GetFixed(SQLHSTMT hstmt, int c, SQLSMALLINT cType, bool* isNull)
 {
     T value = 0;
     SQLLEN indicator = 0;
@@ -194,9 +196,9 @@ wxString TDbStatement::GetText(int c, bool* isNull)
             null = true;
             break;
         }
-        const bool partial = rc == SQL_SUCCESS_WITH_INFO &&
-                             (indicator == SQL_NO_TOTAL ||
-                              indicator >= static_cast<SQLLEN>(sizeof chunk));
+        const bool partial =
+            rc == SQL_SUCCESS_WITH_INFO &&
+            (indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof chunk));
         bytes.append(chunk, partial ? sizeof chunk - 1 : static_cast<size_t>(indicator));
         if (!partial)
             break;

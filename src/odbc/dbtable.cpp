@@ -44,14 +44,16 @@ bool ParseFilterKey(const wxString& text, long* key)
 }
 
 TDbTable::TDbTable(TDb* db, const wxString& tableName, int numColumns)
-    : m_db(db), m_tableName(tableName), m_colDefs(numColumns > 0 ? numColumns : 0)
+    : m_db(db),
+      m_tableName(tableName),
+      m_colDefs(numColumns > 0 ? numColumns : 0)
 {
 }
 
 TDbTable::~TDbTable() = default;
 
-void TDbTable::SetColDefs(int i, const wxString& name, int dbType, void* data,
-                          SQLSMALLINT cType, SQLLEN size)
+void TDbTable::SetColDefs(int i, const wxString& name, int dbType, void* data, SQLSMALLINT cType,
+                          SQLLEN size)
 {
     if (i < 0 || static_cast<size_t>(i) >= m_colDefs.size())
         return;
@@ -142,8 +144,8 @@ bool TDbTable::Open()
     }
     // A select that reads no row fails exactly when the table or a column is
     // missing or unreadable.
-    const bool ok = Execute("SELECT " + SelectList() + " FROM " + m_tableName + " WHERE 1 = 0",
-                            nullptr);
+    const bool ok =
+        Execute("SELECT " + SelectList() + " FROM " + m_tableName + " WHERE 1 = 0", nullptr);
     if (ok)
         SQLFreeStmt(m_hstmt.Get(), SQL_CLOSE);
     return ok;

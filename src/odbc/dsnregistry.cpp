@@ -84,8 +84,8 @@ wxString GetDataSourceValue(const wxString& dsn, const wxString& key)
 {
     TConfigModeScope scope(ODBC_BOTH_DSN);
     char value[1024] = {0};
-    const int n = SQLGetPrivateProfileString(ToUtf8(dsn).c_str(), ToUtf8(key).c_str(), "",
-                                             value, sizeof value, "odbc.ini");
+    const int n = SQLGetPrivateProfileString(ToUtf8(dsn).c_str(), ToUtf8(key).c_str(), "", value,
+                                             sizeof value, "odbc.ini");
     if (n <= 0)
         return wxString();
     return FromDbText(value);

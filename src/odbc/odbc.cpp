@@ -26,7 +26,9 @@ void TOdbcHandle::Reset()
 }
 
 TDbConnectInf::TDbConnectInf(const wxString& dsn, const wxString& user, const wxString& password)
-    : m_dsn(dsn), m_user(user), m_password(password)
+    : m_dsn(dsn),
+      m_user(user),
+      m_password(password)
 {
     if (m_henv.Allocate(SQL_HANDLE_ENV, SQL_NULL_HANDLE)) {
         SQLSetEnvAttr(m_henv.Get(), SQL_ATTR_ODBC_VERSION,
@@ -34,7 +36,10 @@ TDbConnectInf::TDbConnectInf(const wxString& dsn, const wxString& user, const wx
     }
 }
 
-TDb::TDb(const TDbConnectInf* connectInf) : m_connectInf(connectInf) {}
+TDb::TDb(const TDbConnectInf* connectInf)
+    : m_connectInf(connectInf)
+{
+}
 
 TDb::~TDb()
 {
@@ -81,10 +86,9 @@ bool TDb::BeginTransaction()
     }
     if (m_inTransaction)
         return true;
-    const SQLRETURN rc =
-        SQLSetConnectAttr(m_hdbc.Get(), SQL_ATTR_AUTOCOMMIT,
-                          reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_AUTOCOMMIT_OFF)),
-                          SQL_IS_UINTEGER);
+    const SQLRETURN rc = SQLSetConnectAttr(
+        m_hdbc.Get(), SQL_ATTR_AUTOCOMMIT,
+        reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_AUTOCOMMIT_OFF)), SQL_IS_UINTEGER);
     if (!SQL_SUCCEEDED(rc)) {
         StoreErrors(SQL_HANDLE_DBC, m_hdbc.Get());
         return false;
@@ -98,17 +102,17 @@ bool TDb::EndTransaction(bool commit)
     if (!m_inTransaction)
         return false;
     m_inTransaction = false;
-    bool ok = SQL_SUCCEEDED(
-        SQLEndTran(SQL_HANDLE_DBC, m_hdbc.Get(), commit ? SQL_COMMIT : SQL_ROLLBACK));
+    bool ok =
+        SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, m_hdbc.Get(), commit ? SQL_COMMIT : SQL_ROLLBACK));
     if (!ok)
         StoreErrors(SQL_HANDLE_DBC, m_hdbc.Get());
     // A commit that failed must not leave the work pending for a later one.
     if (!ok && commit)
         SQLEndTran(SQL_HANDLE_DBC, m_hdbc.Get(), SQL_ROLLBACK);
-    if (!SQL_SUCCEEDED(SQLSetConnectAttr(
-            m_hdbc.Get(), SQL_ATTR_AUTOCOMMIT,
-            reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_AUTOCOMMIT_ON)),
-            SQL_IS_UINTEGER))) {
+    if (!SQL_SUCCEEDED(
+            SQLSetConnectAttr(m_hdbc.Get(), SQL_ATTR_AUTOCOMMIT,
+                              reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(SQL_AUTOCOMMIT_ON)),
+                              SQL_IS_UINTEGER))) {
         StoreErrors(SQL_HANDLE_DBC, m_hdbc.Get());
         ok = false;
     }
@@ -135,8 +139,8 @@ void TDb::StoreErrors(SQLSMALLINT handleType, SQLHANDLE handle)
         if (!SQL_SUCCEEDED(rc))
             break;
         AddError(FromDbText(reinterpret_cast<const char*>(state)) + " (" +
-                 CFormat("%ld", static_cast<long>(native)) + "): " +
-                 FromDbText(reinterpret_cast<const char*>(text)));
+                 CFormat("%ld", static_cast<long>(native)) +
+                 "): " + FromDbText(reinterpret_cast<const char*>(text)));
     }
 }
 
@@ -152,7 +156,8 @@ wxString FormatOdbcErrors(TDb* db, const char* file, int line)
     wxString text;
     if ((file && *file) || line != 0)
         text << "File: " << FromDbText(file) << "   Line: " << CFormat("%d", line) << "\n";
-    text << "\nODBC errors:\n" << "\n";
+    text << "\nODBC errors:\n"
+         << "\n";
     if (db) {
         for (int i = 0; i < TDb::kErrorListSize; ++i) {
             wxString& message = db->ErrorListEntry(i);

@@ -96,7 +96,10 @@ private:
 class TDbTransaction
 {
 public:
-    explicit TDbTransaction(TDb* db) : m_db(db) {}
+    explicit TDbTransaction(TDb* db)
+        : m_db(db)
+    {
+    }
     ~TDbTransaction()
     {
         if (m_begun)

@@ -24,11 +24,11 @@ bool ReadNumber(const wxString& text, const char* field, double* value,
 {
     if (ParseDecimal(text, value))
         return true;
-    faults->push_back(U(field) +
-                      (text.empty() ? U(": keine Eingabe (ein leeres Feld gilt nicht als Null).")
-                                    : U(": \"") + text +
-                                          U("\" ist keine Zahl (Nachkommastellen mit Punkt "
-                                            "trennen).")));
+    faults->push_back(U(field) + (text.empty()
+                                      ? U(": keine Eingabe (ein leeres Feld gilt nicht als Null).")
+                                      : U(": \"") + text +
+                                            U("\" ist keine Zahl (Nachkommastellen mit Punkt "
+                                              "trennen).")));
     return false;
 }
 
@@ -86,8 +86,8 @@ std::vector<wxString> ReadOwnMaterial(const TOwnMaterialInput& input, TOwnMateri
     if (fromSd) {
         double sd = 0.0, thickness = 0.0;
         const bool sdRead = ReadNumber(input.sd, "sd", &sd, &faults);
-        const bool thicknessRead = ReadNumber(input.sdThickness, "Dicke zum sd-Wert", &thickness,
-                                              &faults);
+        const bool thicknessRead =
+            ReadNumber(input.sdThickness, "Dicke zum sd-Wert", &thickness, &faults);
         wxString reason;
         if (sdRead && thicknessRead) {
             if (MuFromSd(sd, thickness, &muMin, &reason)) {
@@ -313,7 +313,8 @@ bool TOwnMaterialStore::Remove(long satz)
 bool TOwnMaterialStore::Load(long satz, TOwnMaterial* material)
 {
     TDbStatement row(m_db);
-    if (!row.Prepare("SELECT DIN, Beschreibung FROM Baustoffe WHERE Satz = ? AND Gruppennummer = ?"))
+    if (!row.Prepare(
+            "SELECT DIN, Beschreibung FROM Baustoffe WHERE Satz = ? AND Gruppennummer = ?"))
         return false;
     row.BindLong(1, satz);
     row.BindLong(2, kOwnGroup);

@@ -22,9 +22,9 @@ constexpr size_t kOwnSourceMax = 50;
 
 struct TOwnMaterial
 {
-    long satz = 0; // 0 until stored
-    wxString name;   // "Beschreibung"
-    wxString source; // "DIN"
+    long satz = 0;        // 0 until stored
+    wxString name;        // "Beschreibung"
+    wxString source;      // "DIN"
     double lambda = 0.0;  // W/(m*K)
     double density = 0.0; // kg/m^3, "Gewicht"
     double muMin = 0.0;
@@ -62,7 +62,10 @@ bool MuFromSd(double sd, double thickness, double* mu, wxString* reason);
 class TOwnMaterialStore
 {
 public:
-    explicit TOwnMaterialStore(TDb* db) : m_db(db) {}
+    explicit TOwnMaterialStore(TDb* db)
+        : m_db(db)
+    {
+    }
 
     // Whether this connection may write the three tables, tried without
     // changing anything. A read-only file, a user without write rights or a

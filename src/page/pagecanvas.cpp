@@ -159,8 +159,8 @@ void TRecordingPageCanvas::DoDrawLine(int x1, int y1, int x2, int y2)
 
 void TRecordingPageCanvas::DoDrawLines(const std::vector<TPagePoint>& points)
 {
-    TPageOp op = Op(TPageOp::Lines, points.front().x, points.front().y, points.back().x,
-                    points.back().y);
+    TPageOp op =
+        Op(TPageOp::Lines, points.front().x, points.front().y, points.back().x, points.back().y);
     op.points = points;
     m_ops.push_back(op);
 }

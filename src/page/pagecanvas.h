@@ -88,8 +88,8 @@ struct TPageFont
 
     bool operator==(const TPageFont& o) const
     {
-        return family == o.family && pointSize == o.pointSize && bold == o.bold &&
-               red == o.red && green == o.green && blue == o.blue;
+        return family == o.family && pointSize == o.pointSize && bold == o.bold && red == o.red &&
+               green == o.green && blue == o.blue;
     }
 };
 
@@ -157,15 +157,23 @@ private:
 // One drawing call as recorded.
 struct TPageOp
 {
-    enum Kind { Clear, Line, Lines, Text, Ellipse, Rectangle };
+    enum Kind
+    {
+        Clear,
+        Line,
+        Lines,
+        Text,
+        Ellipse,
+        Rectangle
+    };
     Kind kind = Clear;
     int x1 = 0, y1 = 0; // line start, text position, box origin
     int x2 = 0, y2 = 0; // line end, box width and height
     wxString text;
     std::vector<TPagePoint> points; // polyline
-    TPagePen pen;   // pen in force
-    TPageFont font; // font in force
-    bool fontSet = false; // false: the device's initial font
+    TPagePen pen;                   // pen in force
+    TPageFont font;                 // font in force
+    bool fontSet = false;           // false: the device's initial font
 };
 
 // Keeps every call, with the pen and font in force, for looking at the page
@@ -176,7 +184,10 @@ struct TPageOp
 class TRecordingPageCanvas : public TPageCanvas
 {
 public:
-    explicit TRecordingPageCanvas(TPageCanvas* measure = nullptr) : m_measure(measure) {}
+    explicit TRecordingPageCanvas(TPageCanvas* measure = nullptr)
+        : m_measure(measure)
+    {
+    }
 
     void SetCharWidth(int charWidth) { m_charWidth = charWidth; }
     const std::vector<TPageOp>& GetOps() const { return m_ops; }

@@ -16,8 +16,8 @@
 // the rest are NaN.
 struct TPageGeometry
 {
-    int left = 0;       // inner surface of the component
-    int right = 0;      // outer surface
+    int left = 0;  // inner surface of the component
+    int right = 0; // outer surface
     int tempTop = 0;
     int tempBottom = 0;
     int vapTop = 0;
@@ -46,8 +46,8 @@ struct TPageGeometry
     // pressure mapping y(p) = vapBottom - p / pressureScale; valid when
     // curvesDrawn.
     double insideTemp = 0.0;
-    double insideY = 0.0;  // y of Ti: the top line when Ti >= Ta
-    double outsideY = 0.0; // y of Ta
+    double insideY = 0.0;       // y of Ti: the top line when Ti >= Ta
+    double outsideY = 0.0;      // y of Ta
     double tempScale = 0.0;     // units per kelvin
     double pressureScale = 0.0; // Pa per unit
     int lastPoint = 0;          // the vapour-pressure polyline has points 0..lastPoint

@@ -208,8 +208,7 @@ bool LayoutPage(const TComponent& c, int screenWidth, int screenHeight, TPageGeo
     }
     g.boundaryX[0] = g.left;
     for (int i = 1; i <= n; ++i)
-        g.boundaryX[i] =
-            g.boundaryX[i - 1] + (g.right - g.left) / total * g.layerThickness[i - 1];
+        g.boundaryX[i] = g.boundaryX[i - 1] + (g.right - g.left) / total * g.layerThickness[i - 1];
 
     g.drawn = true;
     const double d = c.GetInsideTemp() - c.GetOutsideTemp();

@@ -4,8 +4,8 @@
 #include "model/numtext.h"
 #include "model/plausibility.h"
 #include "model/satpressure.h"
-#include "page/pagecanvas.h"
 #include "page/glaserpainter.h"
+#include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/proofblock.h"
 
@@ -28,12 +28,30 @@ TPagePen Pen(unsigned char r, unsigned char g, unsigned char b, int width, bool 
     return pen;
 }
 
-TPagePen Black(int width) { return Pen(0, 0, 0, width); }
-TPagePen Red(int width) { return Pen(255, 0, 0, width); }
-TPagePen Green(int width) { return Pen(0, 255, 0, width); }
-TPagePen Blue(int width) { return Pen(0, 0, 255, width); }
-TPagePen Cyan(int width) { return Pen(0, 255, 255, width); }
-TPagePen Grey(int width) { return Pen(128, 128, 128, width); }
+TPagePen Black(int width)
+{
+    return Pen(0, 0, 0, width);
+}
+TPagePen Red(int width)
+{
+    return Pen(255, 0, 0, width);
+}
+TPagePen Green(int width)
+{
+    return Pen(0, 255, 0, width);
+}
+TPagePen Blue(int width)
+{
+    return Pen(0, 0, 255, width);
+}
+TPagePen Cyan(int width)
+{
+    return Pen(0, 255, 255, width);
+}
+TPagePen Grey(int width)
+{
+    return Pen(128, 128, 128, width);
+}
 
 TPageFont Font(int pointSize, bool bold)
 {
@@ -54,13 +72,13 @@ const TPageFont kTextFont = Font(-1, false);
 // exactly the fixed offsets.
 struct TTableFit
 {
-    int tempWidth = 0;  // temperature table: m_right/2
-    int tempGap = 340;  // gap in its top edge for the title
+    int tempWidth = 0;      // temperature table: m_right/2
+    int tempGap = 340;      // gap in its top edge for the title
     double pressLeft = 0.0; // pressure table: m_left + m_right/2 + 20
     double right = 0.0;     // right edge of the pressure and layer tables
     int pressGap = 340;
-    double infoX = 0.0; // layer description column: right edge - 170
-    int layerGap = 55;  // gap in the layer table's top edge for "Bauteil"
+    double infoX = 0.0;    // layer description column: right edge - 170
+    int layerGap = 55;     // gap in the layer table's top edge for "Bauteil"
     double messageY = 0.0; // the Ti = Ta message: m_tempTop - 60
 };
 
@@ -68,7 +86,11 @@ class TPagePainter
 {
 public:
     TPagePainter(TPageCanvas& canvas, const TComponent& component, TPageGeometry& g)
-        : m_dc(canvas), m_c(component), m_g(g), m_n(g.arrayLayers), m_L(g.lastPoint),
+        : m_dc(canvas),
+          m_c(component),
+          m_g(g),
+          m_n(g.arrayLayers),
+          m_L(g.lastPoint),
           m_d(component.GetInsideTemp() - component.GetOutsideTemp())
     {
     }
@@ -348,8 +370,8 @@ void TPagePainter::DrawVapour()
     m_dc.SetPen(Blue(2));
     m_dc.SetFont(kTextFont);
     const double outsideY = PagePressureY(g, SatPressure(m_c.GetOutsideTemp()));
-    m_dc.DrawText(CFormat("Luftfeuchte Aussen: %0.0f %%", m_c.GetOutsideHumidity()),
-                  g.right + 20, outsideY + t);
+    m_dc.DrawText(CFormat("Luftfeuchte Aussen: %0.0f %%", m_c.GetOutsideHumidity()), g.right + 20,
+                  outsideY + t);
     m_dc.DrawEllipse(g.outerRight - 5, outsideY - 5, 10, 10);
     const double insideY = PagePressureY(g, sat[0]);
     m_dc.DrawText(CFormat("Luftfeuchte Innen: %0.0f %%", m_c.GetInsideHumidity()), g.outerLeft,
@@ -386,8 +408,7 @@ void TPagePainter::DrawTitles()
     const TPageGeometry& g = m_g;
     m_dc.SetPen(Black(2));
     m_dc.SetFont(kTitleFont);
-    m_dc.DrawText(wxString::FromUTF8("Temperaturverlauf über das Bauteil"), g.left,
-                  g.tempTop - 80);
+    m_dc.DrawText(wxString::FromUTF8("Temperaturverlauf über das Bauteil"), g.left, g.tempTop - 80);
     m_dc.SetFont(kTitleFont);
     m_dc.DrawText(wxString::FromUTF8("Wasserdampfdruckverlauf über das Bauteil"), g.left,
                   g.vapTop - 50);

@@ -11,8 +11,7 @@ void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, double lef
     if (component.GetLayers()->GetCount() == 0)
         return;
     const TProofResult& proof = component.GetProof();
-    const std::vector<TProofLine> lines =
-        ProofReportLines(proof, component.GetCondensate() > 0.0);
+    const std::vector<TProofLine> lines = ProofReportLines(proof, component.GetCondensate() > 0.0);
 
     TPageFont text;
     TPageFont heading;
@@ -40,8 +39,8 @@ void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, double lef
     const int titleWidth = canvas.GetTextExtent(title, heading).width;
     double right = std::max(minRight, left + titleWidth + 20.0);
     for (const TProofLine& line : lines)
-        right = std::max(right,
-                         left + 5.0 + canvas.GetTextExtent(line.text, fontOf(line.kind)).width + 10.0);
+        right = std::max(
+            right, left + 5.0 + canvas.GetTextExtent(line.text, fontOf(line.kind)).width + 10.0);
 
     canvas.SetFont(heading);
     canvas.DrawText(title, left, top - 7);

@@ -5,7 +5,7 @@
 #include <wx/icon.h>
 
 // The pictures compiled into the program, by their resource names.
-wxIcon AppIcon();           // "ZLTICON", 32 x 32
+wxIcon AppIcon();            // "ZLTICON", 32 x 32
 wxBitmap SimulationBitmap(); // "Simulation", 18 x 17
 wxBitmap WaterBitmap();      // "Wasser", 18 x 17
 

@@ -12,7 +12,8 @@ wxFont TDCPageCanvas::MakeFont(const TPageFont& font)
     return wxFont(info);
 }
 
-TDCPageCanvas::TDCPageCanvas(wxDC& dc) : m_dc(dc)
+TDCPageCanvas::TDCPageCanvas(wxDC& dc)
+    : m_dc(dc)
 {
     // Circles and boxes are filled white and texts black on every device,
     // whatever colours a themed window would hand its paint context.
@@ -99,8 +100,8 @@ TPageSize TDCPageCanvas::DoGetTextExtent(const wxString& text, const TPageFont* 
     return TPageSize{w, h};
 }
 
-void DrawPage(wxDC& dc, const TComponent& component, const wxSize& screen,
-              TPageGeometry* geometry, TPageKind kind)
+void DrawPage(wxDC& dc, const TComponent& component, const wxSize& screen, TPageGeometry* geometry,
+              TPageKind kind)
 {
     TDCPageCanvas canvas(dc);
     DrawPage(canvas, component, ToPageSize(screen), geometry, kind);

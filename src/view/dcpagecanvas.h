@@ -2,8 +2,8 @@
 #define TKV_VIEW_DCPAGECANVAS_H
 
 #include "page/pagecanvas.h"
-#include "page/pagepainter.h"
 #include "page/pagegeometry.h"
+#include "page/pagepainter.h"
 
 #include <wx/font.h>
 #include <wx/gdicmn.h>
@@ -47,8 +47,8 @@ private:
 };
 
 // Lays the page out for a screen of the given size and draws it on dc.
-void DrawPage(wxDC& dc, const TComponent& component, const wxSize& screen,
-              TPageGeometry* geometry, TPageKind kind = TPageKind::Graphical);
+void DrawPage(wxDC& dc, const TComponent& component, const wxSize& screen, TPageGeometry* geometry,
+              TPageKind kind = TPageKind::Graphical);
 
 inline TPageSize ToPageSize(const wxSize& size)
 {

@@ -22,7 +22,10 @@ namespace {
 class TPagePrintout : public wxDocPrintout
 {
 public:
-    explicit TPagePrintout(wxView* view) : wxDocPrintout(view) {}
+    explicit TPagePrintout(wxView* view)
+        : wxDocPrintout(view)
+    {
+    }
 
     bool OnPrintPage(int page) override
     {
@@ -40,9 +43,8 @@ public:
         const wxRect area = GetLogicalPageRect();
         if (!bounds.IsEmpty() && !area.IsEmpty() && std::isfinite(scaleX) &&
             std::isfinite(scaleY) && scaleX > 0.0 && scaleY > 0.0) {
-            const double fit =
-                std::min({1.0, double(area.width) / bounds.width,
-                          double(area.height) / bounds.height});
+            const double fit = std::min(
+                {1.0, double(area.width) / bounds.width, double(area.height) / bounds.height});
             scaleX *= fit;
             scaleY *= fit;
             // Logical units free beside the page once it is shrunk.
