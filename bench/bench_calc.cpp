@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tkv-bench: time of one Recalculate against the bare SatPressure loop that
 // any calculation of the same component cannot avoid; and one moisture proof
 // of a ten-layer wall with mu ranges (target: under 1 ms with four ranges).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tkv-bench-page: one full repaint of the page, as the canvas does it on
 // every change and every simulation step. Needs an X display (xvfb-run).
 #include "model/component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tkv-bench-simstep: one step of a simulation run as the window makes it:
 // the sweep applies the next climate, the component recalculates and the
 // page is repainted for a 1920 x 1080 screen. Target: under 10 ms a step.

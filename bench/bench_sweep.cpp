@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tkv-bench-sweep: the whole default sweep of the four-layer example wall, as
 // tkv-calc --sweep runs it (start, every step with its log line, finish).
 // Target: well under 500 ms per sweep.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() of the benchmarks that draw: GTK must be up, which needs an X display.
 #include "guibench.h"
 

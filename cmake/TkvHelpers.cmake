@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings and sanitizer flags for the project's own targets only.
 function(tkv_target_options target)
     target_compile_options(${target} PRIVATE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # wxWidgets as two interface targets, so that each library states which part
 # it may use. FindwxWidgets reports one set of variables per call; its use
 # file would apply them to the whole directory, so it is not included.

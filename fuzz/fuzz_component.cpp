@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One input: a component file as bytes. Load, calculate, save, load again
 // and compare; lay out and draw the page and ask for hover tips. Any broken
 // promise aborts, so that the fuzzer (and the corpus replay) reports it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a throw-away PostgreSQL server on 127.0.0.1 for the material
 # database tests and loads SQL files into it.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Stops the server that pg-start.sh started and removes its folder.
 #
 #   pg-stop.sh STATEFILE

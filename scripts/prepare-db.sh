@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the material catalogue Database/Baustoffe.mdb (an SQLite file) from
 # the SQL text in Database/ and registers an ODBC driver under the name the
 # program asks for, "Microsoft Access driver (*.mdb)", served by the SQLite

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts TKV-Dodivi in this folder
 # (whose "Database" folder holds the material catalogue).
 set -euo pipefail

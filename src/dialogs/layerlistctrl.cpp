@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "dialogs/layerlistctrl.h"
 
 #include "dialogs/layersdialog.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef TKV_DOCUMENT_SAFESAVE_H
 #define TKV_DOCUMENT_SAFESAVE_H
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef TKV_MODEL_SIMSWEEP_H
 #define TKV_MODEL_SIMSWEEP_H
 

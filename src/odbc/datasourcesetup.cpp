@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "odbc/datasourcesetup.h"
 
 #include "odbc/dbsettings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef TKV_PAGE_PROOFBLOCK_H
 #define TKV_PAGE_PROOFBLOCK_H
 

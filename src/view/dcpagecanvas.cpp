@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "view/dcpagecanvas.h"
 
 #include "page/pagepainter.h"

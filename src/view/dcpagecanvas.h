@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef TKV_VIEW_DCPAGECANVAS_H
 #define TKV_VIEW_DCPAGECANVAS_H
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's mouse rules, the view's life cycle on the canvas and the
 // model's refresh seam.
 #include "apptest.h"

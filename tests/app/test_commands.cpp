@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's commands: new, open (with and without a document at the end),
 // tool-enter help, the about box and help.
 #include "apptest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Seite exportieren...": the page as PDF, SVG or PNG through the file
 // dialog, drawn by the same code as tkv-calc --render.
 #include "apptest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a German desktop: file names with umlauts open and save, material names
 // keep their umlauts in Windows-1252, and numbers keep their decimal points.
 #include "apptest.h"

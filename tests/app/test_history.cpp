@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file history: kept in the program's configuration across a restart,
 // opened from the menu with the program's title, and cleaned of files that
 // are gone or are no component files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hover tips through the real canvas and view, after a real paint of the
 // four-layer example wall. The regions themselves are covered by the view's
 // unit tests; here: one tip window at a time, parented to the frame, kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moisture proof in the program: the Glaser diagram from its own menu,
 // remembered across runs, and the proof's settings from "Bearbeiten".
 #include "apptest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program against hostile files and failures: what cannot be a component
 // file is refused without touching the open document, a save dies or fails
 // without losing the old file or leaving litter, a failed check or an

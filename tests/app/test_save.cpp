@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving through the framework: the exact bytes, the reopen, the safe save
 // that never destroys the old file, and the save question when the program
 // ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's run control driven as a user drives it: tool clicks, menu
 // commands and timer ticks, over the real view and the example wall that
 // condenses at its own climate.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole run in the window, ticked by hand and continued through "Wasser"
 // at every pause, gives the same log lines and the same condensation reports
 // as tkv-calc --sweep on the same file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation fields on the toolbar must all be reachable in the frame
 // as it opens on a 1280 x 1024 screen (1024 pixels wide).
 #include "test_sim_helpers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its data, and the component file given on its
 // command line.
 #include "apptest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as start-up leaves it: title, document, geometry, menus,
 // toolbar, status bar and the enabling of commands and tools.
 #include "apptest.h"

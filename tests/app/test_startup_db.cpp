@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up check of the material database, for real: a frame under
 // Xvfb, the unixODBC driver manager with a private set-up, the SQLite driver,
 // message boxes answered by wxTEST_DIALOG.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo of every kind of change through the document's command
 // processor and "&Bearbeiten", with the modified flag and the title.
 #include "apptest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scrolling and zoom of the page in the main window.
 #include "test_sim_helpers.h"
 

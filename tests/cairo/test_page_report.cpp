@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "cairo/pageimage.h"
 #include "cairo/pagereport.h"
 #include "model/component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built tkv-calc and checks what it prints and returns.
 #include "model/componentfile.h"
 #include "model/component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tkv-calc on components it cannot compute, on files that are no component
 // files, on odd file names and on endless sweeps: always a verdict, an exit
 // status and output that a script can trust.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built tkv-calc --render and --pdf without a display, and compares
 // its page with the one the window's drawing code makes under the test's X
 // display.

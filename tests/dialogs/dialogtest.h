@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #ifndef TKV_TESTS_DIALOGS_DIALOGTEST_H
 #define TKV_TESTS_DIALOGS_DIALOGTEST_H
 

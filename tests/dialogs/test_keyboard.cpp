@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs driven with real keys through the X server, where it matters
 // which window has the focus: after a child closes, on a focused button, on
 // a focused row.

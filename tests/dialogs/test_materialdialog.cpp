@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid tables and the material browser, for real: windows under Xvfb,
 // the unixODBC driver manager, the SQLite driver (and the PostgreSQL driver
 // for the queries), message boxes answered by wxTEST_DIALOG.

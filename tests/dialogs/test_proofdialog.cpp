@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Tauwasser-Nachweis nach DIN 4108-3": the edition, roof and dark covering of
 // the document's component.
 #include "dialogtest.h"

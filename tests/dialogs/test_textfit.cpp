@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of every dialog is readable at the desktop's font: no label,
 // button, check box, radio item or list header is cut off. Each dialog is
 // shown, sized by the toolkit, and every text is measured with its control's

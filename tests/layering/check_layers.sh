@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layering of src/: every #include "folder/..." points to a folder
 # that the including folder may use, and the window-free programs load no
 # window library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window-free object that uses one symbol of the window library: the link
 // check must refuse it.
 #include <wx/gdicmn.h>

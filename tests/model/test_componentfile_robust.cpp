@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The component file against hostile and broken input: every byte survives,
 // nothing becomes unreadable by saving, what is no component file is
 // refused, and no library assertion fires on the way.

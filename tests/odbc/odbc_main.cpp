@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the ODBC layer: wxBase and a private ODBC set-up.
 #include "odbctestenv.h"
 

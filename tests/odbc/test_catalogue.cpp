@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped catalogue as the SQL text builds it, on SQLite and PostgreSQL:
 // the rows that once deviated from their tables, and the rules every row
 // keeps (a source with table and row, names a component file can hold,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ODBC layer against the real unixODBC driver manager and the SQLite and
 // PostgreSQL drivers: bound columns, filters, error reports, registration,
 // settings, and the shipped catalogue.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's own materials: reading the editor's fields, and writing through
 // bound parameters in transactions on SQLite and PostgreSQL, read-only
 // sources, and a catalogue rebuild that keeps them.

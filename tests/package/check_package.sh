@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, checked from a temporary root:
 #
 #   check_package.sh SOURCE_DIR BUILD_DIR BUILD_TKV_CALC APP_ID

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The moisture proof on the page: its block below the tables, the verdict's
 // colour, the note where the graphical method disagrees, and the Glaser
 // diagram over sd.

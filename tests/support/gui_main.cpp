@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test main for the windows of the material database: a plain wxApp inside
 // the real GTK event loop, a private ODBC set-up, and wx assertions reported
 // as test failures.

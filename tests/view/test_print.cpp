@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and the print preview: the framework's commands reach the view's
 // printout, and the printout puts the same page as the screen onto the paper,
 // whole and scaled.
