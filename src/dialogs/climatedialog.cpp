@@ -55,8 +55,8 @@ void TClimateDialog::CreateControls(const wxSize& size)
     m_panel = CreateDialogPanel(this);
 
     wxArrayString names;
-    for (const TComponentType& type : ComponentTypeTable)
-        names.Add(wxString::FromUTF8(type.name));
+    for (int type = 0; type < kComponentTypeCount; ++type)
+        names.Add(ComponentTypeName(type));
     m_typeBox = new wxRadioBox(m_panel, wxID_ANY, "Art des Bauteils:", wxDefaultPosition,
                                wxDefaultSize, names, 1, wxRA_SPECIFY_COLS);
     m_typeBox->SetSelection(0);

@@ -9,20 +9,6 @@
 #include <cmath>
 #include <utility>
 
-const std::array<TComponentType, kComponentTypeCount> ComponentTypeTable = {{
-    {"1: Außenwand (ausgenommen 2.)", 0.13, 0.04},
-    {"2: Außenwand mit hinterlüfteter Außenhaut", 0.13, 0.08},
-    {"3: Trennwand", 0.13, 0.13},
-    {"4: An das Erdreich grenzende Wand", 0.13, 0.0},
-    {"5: Decke oder Dachschräge, nicht belüftet", 0.13, 0.04},
-    {"6: Decke oder Dachschräge, belüftet", 0.13, 0.08},
-    {"7.1: Trenndecke, Wärmestrom von unten nach oben", 0.13, 0.13},
-    {"7.2: Trenndecke, Wärmestrom von oben nach unten", 0.17, 0.17},
-    {"8: Kellerdecke", 0.17, 0.17},
-    {"9: Decke, Außenseite unten", 0.17, 0.04},
-    {"10: Bodenplatte", 0.17, 0.0},
-}};
-
 TComponent::TComponent(double insideTemp, double outsideTemp, double insideHumidity,
                        double outsideHumidity, double rsi, double rse)
     : m_insideTemp(insideTemp),
@@ -33,8 +19,7 @@ TComponent::TComponent(double insideTemp, double outsideTemp, double insideHumid
       m_rse(rse)
 {
     for (int i = 0; i < kComponentTypeCount; ++i)
-        m_typeNames[static_cast<size_t>(i)] =
-            wxString::FromUTF8(ComponentTypeTable[static_cast<size_t>(i)].name);
+        m_typeNames[static_cast<size_t>(i)] = ComponentTypeName(i);
 }
 
 TComponent::TComponent(const TComponent& other)
@@ -177,9 +162,9 @@ void TComponent::ApplyClimate(bool modify, double outsideTemp, double insideTemp
 
 void TComponent::SetTypeWithResistances(int type)
 {
-    if (type >= 0 && type < kComponentTypeCount) {
-        m_rsi = ComponentTypeTable[static_cast<size_t>(type)].rsi;
-        m_rse = ComponentTypeTable[static_cast<size_t>(type)].rse;
+    if (const TComponentType* kind = FindComponentType(type)) {
+        m_rsi = kind->rsi;
+        m_rse = kind->rse;
     }
     m_type = type;
 }

@@ -3,6 +3,7 @@
 #ifndef TKV_MODEL_COMPONENT_H
 #define TKV_MODEL_COMPONENT_H
 
+#include "model/componenttype.h"
 #include "model/layer.h"
 #include "model/moistureproof.h"
 #include "model/proofsettings.h"
@@ -11,18 +12,6 @@
 
 #include <array>
 #include <vector>
-
-// One kind of component: its name and the two surface heat-transfer
-// resistances in m^2*K/W.
-struct TComponentType
-{
-    const char* name; // UTF-8
-    double rsi;
-    double rse;
-};
-
-constexpr int kComponentTypeCount = 11;
-extern const std::array<TComponentType, kComponentTypeCount> ComponentTypeTable;
 
 // Where a component reaches its document: the application installs one so
 // that the model itself needs no window.

@@ -38,15 +38,13 @@ constexpr int kExhaustiveRanges = 10;
 // Masses closer than this, kg/m^2, count as equal when choosing mu.
 constexpr double kTie = 1e-12;
 
-// Kinds of component in ComponentTypeTable that do not separate a room from
-// outside air, and the two whose outer skin is ventilated.
 bool IsNotAgainstOutsideAir(int type)
 {
-    return type == 2 || type == 3 || type == 6 || type == 7 || type == 8 || type == 10;
+    return !ComponentType(type).againstOutsideAir;
 }
 bool IsVentilated(int type)
 {
-    return type == 1 || type == 5;
+    return ComponentType(type).ventilated;
 }
 
 // The boundary conditions of one edition of DIN 4108-3.
@@ -721,7 +719,7 @@ void Judge(const TLayerList& layers, int type, TProofResult& r)
         r.verdict = TProofVerdict::NotApplicable;
         why.push_back(CFormat("Die Bauteilart „%s“ trennt keinen Raum von der Außenluft: ein "
                               "Tauwassernachweis nach DIN 4108-3 entfällt.",
-                              ComponentTypeTable[static_cast<size_t>(type)].name));
+                              ComponentType(type).name));
         why.push_back(U8("Ergebnis: kein Nachweis erforderlich."));
         return;
     }

@@ -96,7 +96,7 @@ struct TProofResult
     std::vector<double> interfaceSd;
 };
 
-// type is an index into ComponentTypeTable.
+// type is a kind of component, 0..kComponentTypeCount - 1.
 TProofResult ComputeMoistureProof(const TLayerList& layers, int type,
                                   const TProofSettings& settings);
 

@@ -3,6 +3,8 @@
 #ifndef TKV_MODEL_PROOFSETTINGS_H
 #define TKV_MODEL_PROOFSETTINGS_H
 
+#include "model/componenttype.h"
+
 // Edition of DIN 4108-3 whose boundary conditions the moisture proof uses.
 enum class TProofNorm
 {
@@ -24,8 +26,11 @@ struct TProofSettings
     bool IsDefault() const { return norm == TProofNorm::Din2018 && roof < 0 && !darkRoof; }
     bool IsRoof(int type) const { return roof < 0 ? IsRoofType(type) : roof != 0; }
 
-    // "Decke oder Dachschräge, nicht belüftet" and "…, belüftet".
-    static bool IsRoofType(int type) { return type == 4 || type == 5; }
+    static bool IsRoofType(int type)
+    {
+        const TComponentType* kind = FindComponentType(type);
+        return kind && kind->roof;
+    }
 
     bool operator==(const TProofSettings& o) const
     {
