@@ -4,7 +4,7 @@
 // of a ten-layer wall with mu ranges (target: under 1 ms with four ranges).
 #include "model/component.h"
 #include "model/moistureproof.h"
-#include "model/satpressure.h"
+#include "calc/satpressure.h"
 
 #include <benchmark/benchmark.h>
 

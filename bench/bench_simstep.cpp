@@ -7,7 +7,7 @@
 #include "page/pagecanvas.h"
 #include "page/pagepainter.h"
 #include "view/dcpagecanvas.h"
-#include "model/simsweep.h"
+#include "calc/simsweep.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>

@@ -370,6 +370,13 @@ TComponent* TFrame::GetRunComponent()
     return view ? view->GetComponent() : nullptr;
 }
 
+TResultCache* TFrame::GetRunResults()
+{
+    TView* view = m_canvas ? m_canvas->GetHoverView() : nullptr;
+    auto* doc = view ? wxDynamicCast(view->GetDocument(), TDocument) : nullptr;
+    return doc ? &doc->GetResultCache() : nullptr;
+}
+
 TSimParams TFrame::GetRunParams()
 {
     wxString texts[TSimParams::kCount];

@@ -71,6 +71,7 @@ public:
 
     // TRunHost
     TComponent* GetRunComponent() override;
+    TResultCache* GetRunResults() override;
     TSimParams GetRunParams() override;
     void OfferRunStart(bool canStart) override;
     void EnableWaterTool(bool enabled) override;

@@ -55,6 +55,7 @@ void TRunControl::Reset()
 bool TRunControl::Step(TSimSweep::Mode mode, TComponent& c, wxString* log)
 {
     bool reported = false;
+    m_sweep.SetResultCache(m_host.GetRunResults());
     const bool goOn = m_sweep.Step(mode, c, m_host.GetRunParams(), m_mouseHeld, log, &reported);
     if (reported) {
         // The pause: ticks do not step until "Wasser" is released.

@@ -3,11 +3,12 @@
 #ifndef TKV_APP_RUNCONTROL_H
 #define TKV_APP_RUNCONTROL_H
 
-#include "model/simsweep.h"
+#include "calc/simsweep.h"
 
 #include <wx/string.h>
 
 class TComponent;
+class TResultCache;
 class wxTimer;
 
 // What the canvas asks of the simulation run, and what it tells it.
@@ -31,6 +32,9 @@ public:
     virtual ~TRunHost() = default;
     // The shown document's component, or null when nothing is shown.
     virtual TComponent* GetRunComponent() = 0;
+    // Where the component's results are kept for its views; null: the run
+    // computes its own.
+    virtual TResultCache* GetRunResults() { return nullptr; }
     // The parameters as the toolbar holds them now.
     virtual TSimParams GetRunParams() = 0;
     // "St&art Simulation..." available (and "&Ende Simulation..." not), or

@@ -2,11 +2,11 @@
 
 #include "cli/cli.h"
 
+#include "calc/simsweep.h"
 #include "model/component.h"
 #include "model/componentfile.h"
 #include "model/numtext.h"
 #include "model/plausibility.h"
-#include "model/simsweep.h"
 
 #include <wx/init.h>
 

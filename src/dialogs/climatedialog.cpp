@@ -107,15 +107,15 @@ void TClimateDialog::OnOK(wxCommandEvent& event)
     }
     // Everything is checked before anything is stored: a refused entry
     // leaves the component as it was. Fields in the dialog's order.
-    double ta = 0.0, ti = 0.0, rfa = 0.0, rfi = 0.0;
+    TClimate climate;
     const std::vector<TNumberField> numbers = {
-        {m_outsideTempText, TInputField::OutsideTemp, &ta},
-        {m_insideTempText, TInputField::InsideTemp, &ti},
-        {m_outsideHumidityText, TInputField::OutsideHumidity, &rfa},
-        {m_insideHumidityText, TInputField::InsideHumidity, &rfi}};
-    if (!ReadNumberFields(numbers) || !AcceptPlausible(numbers, CheckClimate(ti, ta, rfi, rfa)))
+        {m_outsideTempText, TInputField::OutsideTemp, &climate.outside.temp},
+        {m_insideTempText, TInputField::InsideTemp, &climate.inside.temp},
+        {m_outsideHumidityText, TInputField::OutsideHumidity, &climate.outside.humidity},
+        {m_insideHumidityText, TInputField::InsideHumidity, &climate.inside.humidity}};
+    if (!ReadNumberFields(numbers) || !AcceptPlausible(numbers, CheckClimate(climate)))
         return;
-    m_document->SetClimate(ta, ti, rfa, rfi, m_typeBox->GetSelection());
+    m_document->SetClimate(climate, m_typeBox->GetSelection());
     Close(true);
 }
 

@@ -22,22 +22,13 @@ wxIMPLEMENT_DYNAMIC_CLASS(TDocument, wxDocument);
 
 namespace {
 
-// A copy of the component's inputs with its validity, which the copy
-// constructor leaves out.
-std::unique_ptr<TComponent> Snapshot(const TComponent& c)
-{
-    auto copy = std::make_unique<TComponent>(c);
-    copy->SetValid(c.IsValid());
-    return copy;
-}
-
 // One user's change as two whole states of the component: undo restores
 // the one before exactly, whatever the change touched.
 class TStateCommand : public wxCommand
 {
 public:
-    TStateCommand(TDocument* document, const wxString& name, long serial,
-                  std::unique_ptr<TComponent> before, std::unique_ptr<TComponent> after)
+    TStateCommand(TDocument* document, const wxString& name, long serial, TComponentData before,
+                  TComponentData after)
         : wxCommand(true, name),
           m_document(document),
           m_serial(serial),
@@ -49,12 +40,12 @@ public:
 
     bool Do() override
     {
-        m_document->RestoreState(*m_after, m_serial);
+        m_document->RestoreState(m_after, m_serial);
         return true;
     }
     bool Undo() override
     {
-        m_document->RestoreState(*m_before, m_previousSerial);
+        m_document->RestoreState(m_before, m_previousSerial);
         return true;
     }
 
@@ -66,15 +57,15 @@ private:
     TDocument* m_document;
     long m_serial;
     long m_previousSerial = 0;
-    std::unique_ptr<TComponent> m_before;
-    std::unique_ptr<TComponent> m_after;
+    TComponentData m_before;
+    TComponentData m_after;
 };
 
 } // namespace
 
 TDocument::TDocument()
     : wxDocument(nullptr),
-      m_component(std::make_unique<TComponent>(0.0, 0.0, 0.0, 0.0, 0.0, 0.0))
+      m_component(std::make_unique<TComponent>())
 {
     m_component->SetListener(this);
 }
@@ -95,10 +86,10 @@ long TDocument::CurrentSerial() const
     return current ? current->GetSerial() : 0;
 }
 
-void TDocument::Submit(const wxString& name, std::unique_ptr<TComponent> after)
+void TDocument::Submit(const wxString& name, TComponentData after)
 {
     auto command = std::make_unique<TStateCommand>(this, name, m_nextSerial++,
-                                                   Snapshot(*m_component), std::move(after));
+                                                   m_component->GetData(), std::move(after));
     command->SetPreviousSerial(CurrentSerial());
     wxCommandProcessor* processor = GetCommandProcessor();
     if (!processor) {
@@ -108,9 +99,9 @@ void TDocument::Submit(const wxString& name, std::unique_ptr<TComponent> after)
     processor->Submit(command.release());
 }
 
-void TDocument::RestoreState(const TComponent& state, long serial)
+void TDocument::RestoreState(const TComponentData& state, long serial)
 {
-    m_component->RestoreState(state);
+    m_component->Restore(state);
     Modify(serial != m_savedSerial);
 }
 
@@ -122,25 +113,17 @@ void TDocument::CommandGone(long serial)
 
 void TDocument::SetLayers(const TLayerList& layers)
 {
-    std::unique_ptr<TComponent> after = Snapshot(*m_component);
-    // Layers before validity: the snapshot is not calculated.
-    const bool valid = after->IsValid();
-    after->SetValid(false);
-    after->SetLayers(layers);
-    after->SetValid(valid);
+    TComponentData after = m_component->GetData();
+    after.layers = layers;
     Submit(wxString::FromUTF8("Schichten ändern"), std::move(after));
 }
 
-void TDocument::SetClimate(double outsideTemp, double insideTemp, double outsideHumidity,
-                           double insideHumidity, int type)
+void TDocument::SetClimate(const TClimate& climate, int type)
 {
-    std::unique_ptr<TComponent> after = Snapshot(*m_component);
-    after->SetOutsideTemp(outsideTemp);
-    after->SetInsideTemp(insideTemp);
-    after->SetOutsideHumidity(outsideHumidity);
-    after->SetInsideHumidity(insideHumidity);
-    after->SetTypeWithResistances(type);
-    after->SetValid(true);
+    TComponentData after = m_component->GetData();
+    after.climate = climate;
+    after.SetTypeWithResistances(type);
+    after.climateGiven = true;
     Submit(wxString::FromUTF8("Umgebung ändern"), std::move(after));
 }
 
@@ -248,8 +231,8 @@ bool TDocument::Commit(const wxString& file, const std::ostringstream& buffer)
 
 void TDocument::SetProofSettings(const TProofSettings& settings)
 {
-    std::unique_ptr<TComponent> after = Snapshot(*m_component);
-    after->SetProofSettings(settings);
+    TComponentData after = m_component->GetData();
+    after.proof = settings;
     Submit(wxString::FromUTF8("Nachweis ändern"), std::move(after));
 }
 

@@ -3,6 +3,7 @@
 #ifndef TKV_DOCUMENT_DOCUMENT_H
 #define TKV_DOCUMENT_DOCUMENT_H
 
+#include "calc/results.h"
 #include "model/component.h"
 
 #include <wx/docview.h>
@@ -19,6 +20,10 @@ public:
     ~TDocument() override;
 
     TComponent* GetComponent() const { return m_component.get(); }
+    // The results of the component as it is now; valid until it changes.
+    const TResults& GetResults() const { return m_results.Get(*m_component); }
+    // The cache behind GetResults, for the simulation's steps.
+    TResultCache& GetResultCache() const { return m_results; }
 
     // The user's changes: each is one step of the document's command
     // processor, named after it ("Schichten ändern", "Umgebung ändern",
@@ -26,14 +31,13 @@ public:
     // and repaints; the modified flag follows the steps (undo back to the
     // saved state clears it).
     void SetLayers(const TLayerList& layers);
-    // Climate of the condensation period (°C, %) and the kind of component.
-    void SetClimate(double outsideTemp, double insideTemp, double outsideHumidity,
-                    double insideHumidity, int type);
+    // Climate of the condensation period and the kind of component.
+    void SetClimate(const TClimate& climate, int type);
     void SetProofSettings(const TProofSettings& settings);
 
     // Undo and redo put the component back into a state of the command
     // history (called by the commands).
-    void RestoreState(const TComponent& state, long serial);
+    void RestoreState(const TComponentData& state, long serial);
     // A command of the history goes away: the saved state it marks can no
     // longer be reached by undo or redo.
     void CommandGone(long serial);
@@ -54,12 +58,13 @@ protected:
 
 private:
     // Runs a change built from the current state as one undoable step.
-    void Submit(const wxString& name, std::unique_ptr<TComponent> after);
+    void Submit(const wxString& name, TComponentData after);
     // The serial of the step the component is in now; 0 before any.
     long CurrentSerial() const;
     bool Commit(const wxString& file, const std::ostringstream& buffer);
 
     std::unique_ptr<TComponent> m_component;
+    mutable TResultCache m_results;
     wxString m_saveError;   // why the last SaveObject failed, for the user
     wxString m_loadError;   // why the last LoadObject refused the file
     long m_nextSerial = 1;  // of the next command

@@ -469,7 +469,7 @@ std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::stri
         *error = std::strerror(err);
         return nullptr;
     }
-    auto c = std::make_unique<TComponent>(0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    auto c = std::make_unique<TComponent>();
     wxString why;
     if (!ReadComponentFile(bytes, *c, &why)) {
         *error = ToUtf8(why);

@@ -121,8 +121,10 @@ std::vector<TPlausibilityFault> CheckLayer(const TLayer& l, int index)
     return out;
 }
 
-std::vector<TPlausibilityFault> CheckClimate(double ti, double ta, double rfi, double rfa)
+std::vector<TPlausibilityFault> CheckClimate(const TClimate& climate)
 {
+    const double ti = climate.inside.temp, ta = climate.outside.temp;
+    const double rfi = climate.inside.humidity, rfa = climate.outside.humidity;
     std::vector<TPlausibilityFault> out;
     const std::string tempRule =
         CFormatStd("muss zwischen %g und %g °C liegen", kMinAirTemp, kMaxAirTemp);
@@ -154,8 +156,7 @@ std::vector<TPlausibilityFault> CheckComponent(const TComponent& c)
         out.insert(out.end(), f.begin(), f.end());
     }
     if (c.IsValid()) {
-        std::vector<TPlausibilityFault> f = CheckClimate(
-            c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(), c.GetOutsideHumidity());
+        std::vector<TPlausibilityFault> f = CheckClimate(c.GetClimate());
         out.insert(out.begin(), f.begin(), f.end());
     }
     return out;

@@ -3,6 +3,8 @@
 #ifndef TKV_MODEL_PLAUSIBILITY_H
 #define TKV_MODEL_PLAUSIBILITY_H
 
+#include "model/climate.h"
+
 #include <wx/string.h>
 
 #include <vector>
@@ -51,9 +53,9 @@ wxString AcceptedRange(TInputField field);
 // 1 <= µ min <= µ max, every value finite.
 std::vector<TPlausibilityFault> CheckLayer(const TLayer& layer, int index);
 
-// Faults of a climate: -60 ... +60 °C, 0 < rF <= 100 %, every value finite.
-std::vector<TPlausibilityFault> CheckClimate(double insideTemp, double outsideTemp,
-                                             double insideHumidity, double outsideHumidity);
+// Faults of a climate: -60 ... +60 °C, 0 < rF <= 100 %, every value finite;
+// temperatures first, then humidities, inside before outside.
+std::vector<TPlausibilityFault> CheckClimate(const TClimate& climate);
 
 // Every fault of the component: its layers, and its climate when one was
 // entered. Empty when the component can be computed.

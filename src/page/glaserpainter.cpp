@@ -2,6 +2,7 @@
 
 #include "page/glaserpainter.h"
 
+#include "calc/results.h"
 #include "model/component.h"
 #include "model/numtext.h"
 #include "page/proofblock.h"
@@ -27,15 +28,15 @@ double NiceStep(double span, int count)
 
 } // namespace
 
-void DrawGlaserPage(TPageCanvas& canvas, const TComponent& component, const TPageSize& screen,
-                    TPageGeometry* geometry)
+void DrawGlaserPage(TPageCanvas& canvas, const TComponent& component, const TResults& results,
+                    const TPageSize& screen, TPageGeometry* geometry)
 {
     TPageGeometry local;
     TPageGeometry& g = geometry ? *geometry : local;
     g = TPageGeometry();
     if (component.GetLayers()->GetCount() == 0)
         return;
-    const TProofResult& proof = component.GetProof();
+    const TProofResult& proof = results.proof;
 
     canvas.Clear();
     const double left = 120;
@@ -148,7 +149,7 @@ void DrawGlaserPage(TPageCanvas& canvas, const TComponent& component, const TPag
     canvas.SetPen(TPagePen{0, 0, 0, 1, false});
     canvas.DrawLines({left, right, right, left, left}, {top, top, bottom, bottom, top});
 
-    DrawProofBlock(canvas, component, left, drawnBottom + 60, right, &g);
+    DrawProofBlock(canvas, component, results, left, drawnBottom + 60, right, &g);
     g.drawn = true;
     const TPageRect bounds = canvas.GetBounds();
     g.extentLeft = bounds.GetLeft();

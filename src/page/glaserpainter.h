@@ -7,6 +7,7 @@
 #include "page/pagegeometry.h"
 
 class TComponent;
+struct TResults;
 
 // The Glaser diagram of the moisture proof: saturation pressure and vapour
 // pressure over the diffusion-equivalent air layer thickness sd, the layer
@@ -14,7 +15,7 @@ class TComponent;
 // block below it. Laid out for a screen of the given size like the page;
 // it has no hover regions. Nothing is drawn for a component without layers;
 // one whose proof cannot be computed shows the reasons.
-void DrawGlaserPage(TPageCanvas& canvas, const TComponent& component, const TPageSize& screen,
-                    TPageGeometry* geometry);
+void DrawGlaserPage(TPageCanvas& canvas, const TComponent& component, const TResults& results,
+                    const TPageSize& screen, TPageGeometry* geometry);
 
 #endif

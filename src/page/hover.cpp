@@ -2,12 +2,14 @@
 
 #include "page/hover.h"
 
+#include "calc/graphical.h"
 #include "model/component.h"
 #include "model/layer.h"
 #include "model/numtext.h"
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -68,19 +70,19 @@ bool IsCondensationInPlane(const int* pointSamples, int lastPoint)
     return last - first <= 1 && first - last <= 1;
 }
 
-const char* CondensationKindText(const TComponent& component)
+const char* CondensationKindText(const TGraphicalResult& result)
 {
-    const int n = component.GetAllocLayers();
-    int lastPoint = component.GetLastPointIndex();
-    if (n <= 0 || lastPoint < 0 || lastPoint > 2 * n)
-        lastPoint = 0;
-    if (IsCondensationInPlane(n > 0 ? component.GetPointSamples() : nullptr, lastPoint))
+    std::vector<int> samples;
+    for (const TVapourPoint& p : result.points)
+        samples.push_back(p.sample);
+    const int lastPoint = result.computed ? result.LastPoint() : 0;
+    if (IsCondensationInPlane(samples.empty() ? nullptr : samples.data(), lastPoint))
         return "Wasserausfall in einem Punkt";
     return "Wasserausfall in einem Bereich";
 }
 
-bool FindHoverTip(const TPageGeometry& g, const TComponent& c, int x, int y, wxString* text,
-                  int* width)
+bool FindHoverTip(const TPageGeometry& g, const TComponent& c, const TGraphicalResult& r, int x,
+                  int y, wxString* text, int* width)
 {
     // zeroY and dewY are only computed, and markers only drawn, with curves.
     if (!g.drawn || !g.curvesDrawn)
@@ -89,7 +91,7 @@ bool FindHoverTip(const TPageGeometry& g, const TComponent& c, int x, int y, wxS
     if (!layers)
         return false;
     const int n = layers->GetCount();
-    if (n <= 0 || c.GetAllocLayers() != n)
+    if (n <= 0 || !r.computed || r.layerCount != n)
         return false;
     // A picture of another layer count belongs to another component state.
     if (g.boundaryX.size() != static_cast<size_t>(n) + 1)
@@ -102,30 +104,25 @@ bool FindHoverTip(const TPageGeometry& g, const TComponent& c, int x, int y, wxS
         SetTip(text, width, wxString::FromUTF8("Null Grad Linie"), kTipWidth);
         return true;
     }
-    const double* theta = c.GetBoundaryTemps();
+    const double* theta = r.boundaryTemps.data();
     if (OnLine(g, g.dewY, px, py)) {
         SetTip(text, width,
                CFormat("Die Taupunkt-Temperatur der inneren Wand liegt bei der rel. Luftfeuchte "
                        "von %0.0f %% bei %0.2f °C. \nSinkt die Oberflächentemperatur (aktuell "
                        "%0.2f °C) unter diesen Wert, tritt Oberflächentauwasser auf!",
-                       c.GetInsideHumidity(), c.GetDewPoint(), theta[0]),
+                       c.GetInsideHumidity(), r.dewPoint, theta[0]),
                kDewTipWidth);
         return true;
     }
 
-    int lastPoint = c.GetLastPointIndex();
-    if (lastPoint > 2 * n)
-        lastPoint = 2 * n;
-    const int S = c.GetSamplesPerLayer();
-    const double* satPressure = c.GetSampleSatPressures();
-    const double* pointPressure = c.GetPointPressures();
+    const int lastPoint = r.LastPoint();
+    const int S = r.samplesPerLayer;
 
     for (int l = 0; l <= n; ++l) {
         if (S > 0 && OnMarker(At(g.satX, l), At(g.satY, l), px, py)) {
             // Sample S*(l+1) is the first of the segment behind boundary l.
             SetTip(text, width,
-                   CFormat("Wasserdampf Sättigungsdruck = %0.2f Pa",
-                           satPressure[static_cast<size_t>(S) * static_cast<size_t>(l + 1)]),
+                   CFormat("Wasserdampf Sättigungsdruck = %0.2f Pa", r.BoundarySatPressure(l)),
                    kTipWidth);
             return true;
         }
@@ -134,13 +131,12 @@ bool FindHoverTip(const TPageGeometry& g, const TComponent& c, int x, int y, wxS
             const double mx = At(g.pointX, l);
             const double my = At(g.pointY, l);
             if (Between(mx - 9.0, px, mx + 9.0) && Between(my + 3.0, py, my + 21.0)) {
-                const double p = pointPressure[static_cast<size_t>(l)];
-                if (c.GetCondensate() > 0.0)
+                const double p = r.points[static_cast<size_t>(l)].pressure;
+                if (r.HasCondensate())
                     SetTip(text, width,
                            CFormat("Wasserdampf Teildruck = %0.2f Pa\n-----------------\n%s\n"
                                    "Tauwasser    %0.3f kg/m²\nVerdunstung %0.3f kg/m²",
-                                   p, CondensationKindText(c), c.GetCondensate(),
-                                   c.GetEvaporation()),
+                                   p, CondensationKindText(r), r.condensate, r.evaporation),
                            kTipWidth);
                 else
                     SetTip(text, width,
@@ -171,19 +167,20 @@ bool FindHoverTip(const TPageGeometry& g, const TComponent& c, int x, int y, wxS
 }
 
 THoverAction THoverState::Move(int x, int y, const TPageGeometry* geometry,
-                               const TComponent* component, wxString* text, int* width)
+                               const TComponent* component, const TGraphicalResult* result,
+                               wxString* text, int* width)
 {
     m_mouseX = x;
     m_mouseY = y;
     // (0, 0) and (-1, -1) are the canvas's button signals: recorded only.
     if (!geometry || (x <= 0 && y <= 0))
         return THoverAction::Keep;
-    if (!component || !component->GetLayers() || component->GetLayers()->GetCount() <= 0)
+    if (!component || !result || component->GetLayers()->GetCount() <= 0)
         return THoverAction::Keep;
 
     wxString tip;
     int tipWidth = 0;
-    if (FindHoverTip(*geometry, *component, x, y, &tip, &tipWidth)) {
+    if (FindHoverTip(*geometry, *component, *result, x, y, &tip, &tipWidth)) {
         // The open tip stays, even when the mouse crossed into another region.
         if (m_tipShown)
             return THoverAction::Keep;

@@ -8,23 +8,24 @@
 #include <wx/string.h>
 
 class TComponent;
+struct TGraphicalResult;
 
 // Answers a mouse position (page coordinates, scrolling removed) against the
 // hit regions of the last paint. The first region that strictly contains
 // (x, y) wins; on a hit *text gets the tip text and *width the tip's line
 // length. Regions exist only for what the last paint drew, and only when the
 // picture matches the component's layer count.
-bool FindHoverTip(const TPageGeometry& geometry, const TComponent& component, int x, int y,
-                  wxString* text, int* width);
+bool FindHoverTip(const TPageGeometry& geometry, const TComponent& component,
+                  const TGraphicalResult& result, int x, int y, wxString* text, int* width);
 
 // True when the condensation points of the polyline (points 1..lastPoint-1,
 // positions in samples on the layer axis) lie in one plane, false when they
 // span a zone.
 bool IsCondensationInPlane(const int* pointSamples, int lastPoint);
 
-// "Wasserausfall in einem Punkt" or "Wasserausfall in einem Bereich" for the
-// component's last calculation.
-const char* CondensationKindText(const TComponent& component);
+// "Wasserausfall in einem Punkt" or "Wasserausfall in einem Bereich" for a
+// result of the graphical method.
+const char* CondensationKindText(const TGraphicalResult& result);
 
 enum class THoverAction
 {
@@ -38,10 +39,10 @@ enum class THoverAction
 class THoverState
 {
 public:
-    // geometry is null until the first paint; component is null without a
-    // document. On Open, *text and *width describe the tip.
+    // geometry is null until the first paint; component and result are null
+    // without a document. On Open, *text and *width describe the tip.
     THoverAction Move(int x, int y, const TPageGeometry* geometry, const TComponent* component,
-                      wxString* text, int* width);
+                      const TGraphicalResult* result, wxString* text, int* width);
 
     // The mouse left the page's window: it is in no region any more.
     THoverAction Leave();

@@ -2,6 +2,7 @@
 
 #include "page/pagelayout.h"
 
+#include "calc/graphical.h"
 #include "model/component.h"
 #include "model/numtext.h"
 
@@ -70,10 +71,10 @@ void LayoutZeroMarker(TPageGeometry& g, const double* theta)
     }
 }
 
-void LayoutTemperature(TPageGeometry& g, const TComponent& c, double d)
+void LayoutTemperature(TPageGeometry& g, const TComponent& c, const TGraphicalResult& r, double d)
 {
     const int n = g.arrayLayers;
-    const double* theta = c.GetBoundaryTemps();
+    const double* theta = r.boundaryTemps.data();
     g.insideTemp = c.GetInsideTemp();
     if (d >= 0.0) {
         g.insideY = g.tempTop;
@@ -84,10 +85,10 @@ void LayoutTemperature(TPageGeometry& g, const TComponent& c, double d)
     }
     g.tempScale = (g.tempBottom - g.tempTop) / std::fabs(d);
     g.zeroY = PageTempY(g, 0.0);
-    g.dewY = PageTempY(g, c.GetDewPoint());
+    g.dewY = PageTempY(g, r.dewPoint);
     g.zeroLineDrawn = g.tempBottom > g.zeroY;
     g.dewLineDrawn = g.tempBottom > g.dewY;
-    g.dewLineRed = c.GetDewPoint() >= theta[0];
+    g.dewLineRed = r.dewPoint >= theta[0];
 
     // Accumulated boundary by boundary, as the curve is drawn.
     const double span = std::fabs(g.outsideY - g.insideY);
@@ -98,22 +99,21 @@ void LayoutTemperature(TPageGeometry& g, const TComponent& c, double d)
     LayoutZeroMarker(g, theta);
 }
 
-void LayoutVapour(TPageGeometry& g, const TComponent& c)
+void LayoutVapour(TPageGeometry& g, const TGraphicalResult& r)
 {
     const int n = g.arrayLayers;
     const int L = g.lastPoint;
-    const int S = c.GetSamplesPerLayer();
-    const double* pressure = c.GetPointPressures();
-    const int* sample = c.GetPointSamples();
-    const double* sat = c.GetSampleSatPressures();
+    const int S = r.samplesPerLayer;
+    const double* sat = r.sampleSatPressures.data();
 
-    g.pressureScale = std::fabs(c.GetMaxSatPressure() / (g.tempBottom - g.tempTop));
+    g.pressureScale = std::fabs(r.maxSatPressure / (g.tempBottom - g.tempTop));
 
     g.pointX.assign(2 * static_cast<size_t>(n) + 1, kNaN);
     g.pointY.assign(2 * static_cast<size_t>(n) + 1, kNaN);
     for (int j = 0; j <= L; ++j) {
-        g.pointY[j] = PagePressureY(g, pressure[j]);
-        g.pointX[j] = j == 0 ? g.boundaryX[0] : PagePointX(g, sample[j], S);
+        const TVapourPoint& p = r.points[static_cast<size_t>(j)];
+        g.pointY[j] = PagePressureY(g, p.pressure);
+        g.pointX[j] = j == 0 ? g.boundaryX[0] : PagePointX(g, p.sample, S);
     }
 
     // Each sample sits at the outer end of its share of the segment.
@@ -172,7 +172,8 @@ double PageTableRows(const TPageGeometry& g)
     return std::trunc((static_cast<double>(g.arrayLayers) + g.lastPoint + 1) * 20.0);
 }
 
-bool LayoutPage(const TComponent& c, int screenWidth, int screenHeight, TPageGeometry* geometry)
+bool LayoutPage(const TComponent& c, const TGraphicalResult& r, int screenWidth, int screenHeight,
+                TPageGeometry* geometry)
 {
     TPageGeometry& g = *geometry;
     const TLayerList& layers = *c.GetLayers();
@@ -183,9 +184,9 @@ bool LayoutPage(const TComponent& c, int screenWidth, int screenHeight, TPageGeo
     g.proofDrawn = false;
     g.lastPoint = 0;
 
-    const int S = c.GetSamplesPerLayer();
-    const int L = c.GetLastPointIndex();
-    if (!c.IsValid() || n == 0 || c.GetAllocLayers() != n || S <= 0 || L < 1 || L > 2 * n)
+    const int S = r.samplesPerLayer;
+    const int L = r.LastPoint();
+    if (!c.IsValid() || n == 0 || !r.computed || r.layerCount != n || S <= 0 || L < 1 || L > 2 * n)
         return false;
     g.lastPoint = L;
 
@@ -217,7 +218,7 @@ bool LayoutPage(const TComponent& c, int screenWidth, int screenHeight, TPageGeo
     if (d == 0.0 || !std::isfinite(d))
         return true;
     g.curvesDrawn = true;
-    LayoutTemperature(g, c, d);
-    LayoutVapour(g, c);
+    LayoutTemperature(g, c, r, d);
+    LayoutVapour(g, r);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "page/pagegeometry.h"
 
 class TComponent;
+struct TGraphicalResult;
 
 // Lays the page out for a screen of screenWidth x screenHeight device units:
 // the diagram frames, the layer boundaries, both mappings, the points of the
@@ -14,8 +15,8 @@ class TComponent;
 // count first. Returns false, with drawn and curvesDrawn false, when nothing
 // is to be drawn: the component is not valid, has no layers or no results.
 // Values that are not finite stay in the arrays as they come.
-bool LayoutPage(const TComponent& component, int screenWidth, int screenHeight,
-                TPageGeometry* geometry);
+bool LayoutPage(const TComponent& component, const TGraphicalResult& result, int screenWidth,
+                int screenHeight, TPageGeometry* geometry);
 
 // y of a temperature in the temperature diagram (needs curvesDrawn).
 double PageTempY(const TPageGeometry& geometry, double theta);

@@ -2,10 +2,13 @@
 
 #include "page/pagepainter.h"
 
+#include "calc/results.h"
+#include "calc/satpressure.h"
+#include "format/pagetexts.h"
+#include "format/quantity.h"
 #include "model/component.h"
 #include "model/numtext.h"
 #include "model/plausibility.h"
-#include "model/satpressure.h"
 #include "page/glaserpainter.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
@@ -87,9 +90,12 @@ struct TTableFit
 class TPagePainter
 {
 public:
-    TPagePainter(TPageCanvas& canvas, const TComponent& component, TPageGeometry& g)
+    TPagePainter(TPageCanvas& canvas, const TComponent& component, const TResults& results,
+                 TPageGeometry& g)
         : m_dc(canvas),
           m_c(component),
+          m_r(results),
+          m_res(results.graphical),
           m_g(g),
           m_n(g.arrayLayers),
           m_L(g.lastPoint),
@@ -124,6 +130,8 @@ private:
 
     TPageCanvas& m_dc;
     const TComponent& m_c;
+    const TResults& m_r;
+    const TGraphicalResult& m_res;
     TPageGeometry& m_g; // the painter adds the proof block's frame
     const int m_n;
     const int m_L;
@@ -136,31 +144,14 @@ wxString TempTitle()
     return wxString::FromUTF8("Temperaturen an den Schichtgrenzen / k-Wert");
 }
 
+wxString PressureText(int place, double pressure)
+{
+    return CFormat("Stelle %d : ", place) + FormatQuantity(TQuantity::Pressure, pressure) + " Pa";
+}
+
 wxString PressTitle()
 {
     return wxString::FromUTF8("Wasserdampf-Drücke an den Schichtgrenzen / Parameter");
-}
-
-wxString UValueText(const TComponent& c)
-{
-    return CFormat("%0.2f W/(m²K)", c.GetUValue());
-}
-
-// The parameter column of the pressure table, top to bottom.
-std::vector<wxString> ParameterTexts(const TComponent& c)
-{
-    std::vector<wxString> texts = {
-        "Diffusionswiderstand:",
-        CFormat("%0.2f * 10^6 m²·h·Pa/kg", c.GetDiffResistance() / 1e6),
-        "Diffusionsstromdichte:",
-        CFormat("%0.8f kg/(m²·h)", c.GetDiffFlux()),
-    };
-    if (c.GetCondensate() > 0) {
-        texts.push_back("Wassermengen:");
-        texts.push_back(CFormat("Tauwasser   %0.3f kg/m²", c.GetCondensate()));
-        texts.push_back(CFormat("Verdunstung %0.3f kg/m²", c.GetEvaporation()));
-    }
-    return texts;
 }
 
 void TPagePainter::FitTables()
@@ -174,13 +165,13 @@ void TPagePainter::FitTables()
     const int h = g.right / 2;
     fit.tempGap = std::max(340, TextWidth(TempTitle(), f) + 10);
     fit.tempWidth = std::max({h, fit.tempGap, 250 + TextWidth("k-Wert:", f) + 35,
-                              250 + TextWidth(UValueText(m_c), f) + 5});
+                              250 + TextWidth(UValueText(m_res), f) + 5});
 
     // Pressure table: the parameter column clear of both legend marks.
     fit.pressLeft = g.left + fit.tempWidth + 20;
     fit.pressGap = std::max(340, TextWidth(PressTitle(), f) + 10);
     int params = 0;
-    for (const wxString& text : ParameterTexts(m_c))
+    for (const wxString& text : ParameterTexts(m_res))
         params = std::max(params, TextWidth(text, f));
     double right = fit.pressLeft + std::max({h, fit.pressGap, 250 + params + 35});
 
@@ -192,9 +183,8 @@ void TPagePainter::FitTables()
         infos = std::max(infos, TextWidth(g.layerInfo[i], f));
     }
     right = std::max(right, g.left + 5.0 + names + 10 + infos + 5);
-    const int type = m_c.GetType();
-    if (type >= 0 && type < m_c.GetTypeCount())
-        right = std::max(right, g.left + 3.0 + TextWidth(m_c.GetTypeNames()[type], f) + 35);
+    if (FindComponentType(m_c.GetType()))
+        right = std::max(right, g.left + 3.0 + TextWidth(ComponentTypeName(m_c.GetType()), f) + 35);
     fit.right = right;
     fit.infoX = std::min(right - 170, right - 5 - infos);
     fit.layerGap = std::max(55, TextWidth("Bauteil", f) + 5);
@@ -247,7 +237,9 @@ void TPagePainter::DrawFrame()
         m_dc.DrawLine(g.outerLeft, g.dewY, g.outerRight, g.dewY);
         m_dc.DrawText(wxString::FromUTF8("Taupunkt Innen-Oberfläche"), g.outerRight + 25,
                       g.dewY - 16);
-        m_dc.DrawText(CFormat("%0.2f °C", m_c.GetDewPoint()), g.outerRight + 25, g.dewY);
+        m_dc.DrawText(FormatQuantity(TQuantity::Temperature, m_res.dewPoint) +
+                          wxString::FromUTF8(" °C"),
+                      g.outerRight + 25, g.dewY);
     }
 
     m_dc.SetPen(Pen(0, 0, 0, 1, true));
@@ -284,7 +276,7 @@ void TPagePainter::DrawZeroMarker()
 void TPagePainter::DrawTemperature()
 {
     const TPageGeometry& g = m_g;
-    const double* theta = m_c.GetBoundaryTemps();
+    const double* theta = m_res.boundaryTemps.data();
 
     // Drawn first so that the curve lies on top of it.
     if (g.zeroMarkerDrawn)
@@ -327,21 +319,21 @@ void TPagePainter::DrawTemperature()
     m_dc.SetPen(Black(1));
     m_dc.DrawText(TempTitle(), left, y + 90);
     for (int i = 0; i <= m_n; ++i)
-        m_dc.DrawText(CFormat("Stelle %d : %0.2f °C", i + 1, theta[i]), left + 5,
-                      y + 120 + 20.0 * i);
+        m_dc.DrawText(CFormat("Stelle %d : ", i + 1) +
+                          FormatQuantity(TQuantity::Temperature, theta[i]) +
+                          wxString::FromUTF8(" °C"),
+                      left + 5, y + 120 + 20.0 * i);
     DrawTableFrame(left, y + 98, left, left + m_fit.tempGap, left + h, bottom);
     m_dc.SetPen(Red(2));
     m_dc.DrawEllipse(left + h - 30, y + 113, 18, 18);
     m_dc.DrawText("k-Wert:", left + 250, y + 120);
-    m_dc.DrawText(UValueText(m_c), left + 250, y + 140);
+    m_dc.DrawText(UValueText(m_res), left + 250, y + 140);
 }
 
 void TPagePainter::DrawVapour()
 {
     const TPageGeometry& g = m_g;
-    const int S = m_c.GetSamplesPerLayer();
-    const double* sat = m_c.GetSampleSatPressures();
-    const double* pressure = m_c.GetPointPressures();
+    const double* sat = m_res.sampleSatPressures.data();
 
     // Polyline; each point's marker hangs below it.
     m_dc.SetPen(Cyan(1));
@@ -388,10 +380,10 @@ void TPagePainter::DrawVapour()
     DrawTableFrame(xl, y + 98, xl, xl + m_fit.pressGap, xr, bottom);
     m_dc.DrawText(PressTitle(), xl, y + 90);
     for (int l = 0; l <= m_n; ++l)
-        m_dc.DrawText(CFormat("Stelle %d : %0.2f Pa", l + 1, sat[S * (l + 1)]), xl + 5,
+        m_dc.DrawText(PressureText(l + 1, m_res.BoundarySatPressure(l)), xl + 5,
                       y + 120 + 20.0 * l);
     for (int j = 0; j <= m_L; ++j)
-        m_dc.DrawText(CFormat("Stelle %d : %0.2f Pa", j + 1, pressure[j]), xl + 5,
+        m_dc.DrawText(PressureText(j + 1, m_res.points[static_cast<size_t>(j)].pressure), xl + 5,
                       y + 125 + 20.0 * (m_n + 1 + j));
 
     m_dc.SetPen(Blue(2));
@@ -400,7 +392,7 @@ void TPagePainter::DrawVapour()
     m_dc.DrawEllipse(xr - 30, y + 210, 18, 18);
 
     // Two blocks: resistance and flux from y + 120, water amounts from y + 210.
-    const std::vector<wxString> params = ParameterTexts(m_c);
+    const std::vector<wxString> params = ParameterTexts(m_res);
     for (size_t i = 0; i < params.size(); ++i)
         m_dc.DrawText(params[i], xl + 250, y + (i < 4 ? 120 + 20.0 * i : 210 + 20.0 * (i - 4)));
 }
@@ -426,9 +418,8 @@ void TPagePainter::DrawLayerTable()
     const double left = g.left;
 
     m_dc.DrawText("Bauteil", left, y + 170);
-    const int type = m_c.GetType();
-    if (type >= 0 && type < m_c.GetTypeCount())
-        m_dc.DrawText(m_c.GetTypeNames()[type], left + 3, y + 200);
+    if (FindComponentType(m_c.GetType()))
+        m_dc.DrawText(ComponentTypeName(m_c.GetType()), left + 3, y + 200);
     for (int i = 0; i < m_n; ++i) {
         const double row = y + 230 + 20.0 * i;
         m_dc.DrawText(CFormat("Schicht %d : ", i + 1) + g.layerNames[i], left + 5, row);
@@ -445,7 +436,7 @@ void TPagePainter::DrawLayerTable()
 void TPagePainter::DrawProofBlock()
 {
     const double top = m_g.vapBottom + PageTableRows(m_g) + 20.0 * m_n + 237 + 40;
-    ::DrawProofBlock(m_dc, m_c, m_g.left, top, m_fit.right, &m_g);
+    ::DrawProofBlock(m_dc, m_c, m_r, m_g.left, top, m_fit.right, &m_g);
 }
 
 // In place of the diagrams of a component that cannot be computed: what is
@@ -475,17 +466,22 @@ void DrawFaults(TPageCanvas& dc, const std::vector<TPlausibilityFault>& faults,
 
 } // namespace
 
-void DrawPage(TPageCanvas& canvas, const TComponent& component, const TPageSize& screen,
-              TPageGeometry* geometry)
+void DrawPage(TPageCanvas& canvas, const TComponent& component, const TResults& results,
+              const TPageSize& screen, TPageGeometry* geometry, TPageKind kind)
 {
     TPageGeometry local;
     TPageGeometry& g = geometry ? *geometry : local;
-    const bool laidOut = LayoutPage(component, screen.width, screen.height, &g);
     const std::vector<TPlausibilityFault> faults = CheckComponent(component);
+    // The fault list stands in place of either diagram.
+    if (kind == TPageKind::Glaser && faults.empty()) {
+        DrawGlaserPage(canvas, component, results, screen, &g);
+        return;
+    }
+    const bool laidOut = LayoutPage(component, results.graphical, screen.width, screen.height, &g);
     if (!faults.empty())
         DrawFaults(canvas, faults, screen, g);
     else if (laidOut)
-        TPagePainter(canvas, component, g).Draw();
+        TPagePainter(canvas, component, results, g).Draw();
     else
         return;
     const TPageRect bounds = canvas.GetBounds();
@@ -498,11 +494,7 @@ void DrawPage(TPageCanvas& canvas, const TComponent& component, const TPageSize&
 void DrawPage(TPageCanvas& canvas, const TComponent& component, const TPageSize& screen,
               TPageGeometry* geometry, TPageKind kind)
 {
-    // The fault list stands in place of either diagram.
-    if (kind == TPageKind::Glaser && CheckComponent(component).empty())
-        DrawGlaserPage(canvas, component, screen, geometry);
-    else
-        DrawPage(canvas, component, screen, geometry);
+    DrawPage(canvas, component, ComputeResults(component), screen, geometry, kind);
 }
 
 TPageSize PageExtent(const TPageGeometry& g)

@@ -7,18 +7,8 @@
 #include "page/pagegeometry.h"
 
 class TComponent;
+struct TResults;
 
-// Lays the page out for a screen of the given size and draws it on the
-// canvas: both diagrams, their tables and the layer table. A component that
-// cannot be computed (CheckComponent) gets the list of its faults instead.
-// Nothing is drawn for a component that is not valid or has no layers.
-// Fills *geometry with the coordinates of what was drawn.
-void DrawPage(TPageCanvas& canvas, const TComponent& component, const TPageSize& screen,
-              TPageGeometry* geometry);
-
-// Size a scroll area or an image needs to hold the page last drawn into
-// geometry: its right- and bottom-most drawn point plus a margin. 0 x 0 when
-// nothing was drawn.
 // What a page shows: the graphical method with its tables (the default) or
 // the Glaser diagram of the moisture proof over sd.
 enum class TPageKind
@@ -27,10 +17,24 @@ enum class TPageKind
     Glaser
 };
 
-// DrawPage for the chosen kind.
-void DrawPage(TPageCanvas& canvas, const TComponent& component, const TPageSize& screen,
-              TPageGeometry* geometry, TPageKind kind);
+// Lays the page out for a screen of the given size and draws it on the
+// canvas: both diagrams, their tables, the layer table and the moisture
+// proof's block, or the Glaser diagram. A component that cannot be computed
+// (CheckComponent) gets the list of its faults instead. Nothing is drawn for
+// a component that is not valid or has no layers. Fills *geometry with the
+// coordinates of what was drawn. results are those of component.
+void DrawPage(TPageCanvas& canvas, const TComponent& component, const TResults& results,
+              const TPageSize& screen, TPageGeometry* geometry,
+              TPageKind kind = TPageKind::Graphical);
 
+// The same, computing the results itself (tools and tests; a window passes
+// its document's).
+void DrawPage(TPageCanvas& canvas, const TComponent& component, const TPageSize& screen,
+              TPageGeometry* geometry, TPageKind kind = TPageKind::Graphical);
+
+// Size a scroll area or an image needs to hold the page last drawn into
+// geometry: its right- and bottom-most drawn point plus a margin. 0 x 0 when
+// nothing was drawn.
 TPageSize PageExtent(const TPageGeometry& geometry);
 
 // Everything drawn, with the margin on every side. Some texts stand above

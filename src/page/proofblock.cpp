@@ -2,18 +2,19 @@
 
 #include "page/proofblock.h"
 
+#include "calc/results.h"
 #include "model/component.h"
 #include "model/proofreport.h"
 
 #include <algorithm>
 
-void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, double left, double top,
-                    double minRight, TPageGeometry* geometry)
+void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, const TResults& results,
+                    double left, double top, double minRight, TPageGeometry* geometry)
 {
     if (component.GetLayers()->GetCount() == 0)
         return;
-    const TProofResult& proof = component.GetProof();
-    const std::vector<TProofLine> lines = ProofReportLines(proof, component.GetCondensate() > 0.0);
+    const std::vector<TProofLine> lines =
+        ProofReportLines(results.proof, results.graphical.HasCondensate());
 
     TPageFont text;
     TPageFont heading;
@@ -37,7 +38,7 @@ void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, double lef
         return text;
     };
 
-    const wxString title = ProofTitle(proof);
+    const wxString title = ProofTitle(results.proof);
     const int titleWidth = canvas.GetTextExtent(title, heading).width;
     double right = std::max(minRight, left + titleWidth + 20.0);
     for (const TProofLine& line : lines)

@@ -7,11 +7,12 @@
 #include "page/pagegeometry.h"
 
 class TComponent;
+struct TResults;
 
 // Draws the framed block of the moisture proof with its top edge at top,
 // the text column at left, at least as wide as up to minRight; records the
 // frame in geometry. Nothing for a component without layers.
-void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, double left, double top,
-                    double minRight, TPageGeometry* geometry);
+void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, const TResults& results,
+                    double left, double top, double minRight, TPageGeometry* geometry);
 
 #endif

@@ -102,6 +102,13 @@ TPageSize TDCPageCanvas::DoGetTextExtent(const wxString& text, const TPageFont* 
     return TPageSize{w, h};
 }
 
+void DrawPage(wxDC& dc, const TComponent& component, const TResults& results, const wxSize& screen,
+              TPageGeometry* geometry, TPageKind kind)
+{
+    TDCPageCanvas canvas(dc);
+    DrawPage(canvas, component, results, ToPageSize(screen), geometry, kind);
+}
+
 void DrawPage(wxDC& dc, const TComponent& component, const wxSize& screen, TPageGeometry* geometry,
               TPageKind kind)
 {

@@ -49,6 +49,9 @@ private:
 };
 
 // Lays the page out for a screen of the given size and draws it on dc.
+void DrawPage(wxDC& dc, const TComponent& component, const TResults& results, const wxSize& screen,
+              TPageGeometry* geometry, TPageKind kind = TPageKind::Graphical);
+// The same, computing the results itself.
 void DrawPage(wxDC& dc, const TComponent& component, const wxSize& screen, TPageGeometry* geometry,
               TPageKind kind = TPageKind::Graphical);
 

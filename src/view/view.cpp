@@ -44,6 +44,12 @@ TComponent* TView::GetComponent() const
     return doc ? doc->GetComponent() : nullptr;
 }
 
+const TResults* TView::GetResults() const
+{
+    auto* doc = wxDynamicCast(GetDocument(), TDocument);
+    return doc ? &doc->GetResults() : nullptr;
+}
+
 bool TView::OnCreate(wxDocument*, long)
 {
     if (!m_host)
@@ -91,7 +97,7 @@ void TView::OnDraw(wxDC* dc)
         return;
     // The page is laid out for the whole screen, whatever the window or
     // device. An invalid component draws nothing and leaves no hover regions.
-    DrawPage(*dc, *component, wxScreenDC().GetSize(), &m_geometry, m_kind);
+    DrawPage(*dc, *component, *GetResults(), wxScreenDC().GetSize(), &m_geometry, m_kind);
     m_painted = true;
 }
 
@@ -109,8 +115,10 @@ void TView::Hover(int x, int y)
 {
     wxString text;
     int width = 0;
+    const TResults* results = GetResults();
     const THoverAction action =
-        m_hover.Move(x, y, m_painted ? &m_geometry : nullptr, GetComponent(), &text, &width);
+        m_hover.Move(x, y, m_painted ? &m_geometry : nullptr, GetComponent(),
+                     results ? &results->graphical : nullptr, &text, &width);
     m_mouseX = m_hover.GetMouseX();
     m_mouseY = m_hover.GetMouseY();
 

@@ -59,6 +59,8 @@ public:
 
     // The component of this view's document, or null.
     TComponent* GetComponent() const;
+    // The results of the document's component; null without a document.
+    const TResults* GetResults() const;
 
 private:
     TViewHost* m_host = nullptr;

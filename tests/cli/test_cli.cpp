@@ -3,7 +3,7 @@
 #include "model/componentfile.h"
 #include "model/component.h"
 #include "model/numtext.h"
-#include "model/simsweep.h"
+#include "calc/simsweep.h"
 
 #include "simparams.h"
 

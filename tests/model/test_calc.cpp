@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/component.h"
-#include "model/satpressure.h"
+#include "calc/satpressure.h"
 
 #include <gtest/gtest.h>
 

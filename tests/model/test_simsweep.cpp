@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/simsweep.h"
+#include "calc/simsweep.h"
 #include "simparams.h"
 
 #include "model/componentfile.h"

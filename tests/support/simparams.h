@@ -3,7 +3,7 @@
 #ifndef TKV_TESTS_SUPPORT_SIMPARAMS_H
 #define TKV_TESTS_SUPPORT_SIMPARAMS_H
 
-#include "model/simsweep.h"
+#include "calc/simsweep.h"
 
 #include <wx/string.h>
 

@@ -3,7 +3,7 @@
 #include "model/componentfile.h"
 #include "model/component.h"
 #include "model/numtext.h"
-#include "model/satpressure.h"
+#include "calc/satpressure.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/pagepainter.h"

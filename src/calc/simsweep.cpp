@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/simsweep.h"
+#include "calc/simsweep.h"
 
+#include "calc/results.h"
 #include "model/component.h"
 #include "model/numtext.h"
 #include "model/plausibility.h"
@@ -151,19 +152,21 @@ bool TSimSweep::Step(int mode, TComponent& c, const TSimParams& params, bool mou
 
     if (mode == ModeStart) {
         if (!m_backup)
-            m_backup = std::make_unique<TComponent>(c);
+            m_backup = std::make_unique<TComponentData>(c.GetData());
         m_phase = 0;
         m_params = params;
-        c.ApplyClimate(false, static_cast<double>(m_params.startTa),
-                       static_cast<double>(m_params.startTi),
-                       static_cast<double>(m_params.startRFa),
-                       static_cast<double>(m_params.startRFi), c.GetType());
+        c.ApplyClimate(
+            false,
+            TClimate{
+                {static_cast<double>(m_params.startTi), static_cast<double>(m_params.startRFi)},
+                {static_cast<double>(m_params.startTa), static_cast<double>(m_params.startRFa)}},
+            c.GetType());
         return true;
     }
 
     if (mode == ModeFinish) {
         if (m_backup) {
-            c.Assign(*m_backup);
+            c.SetData(*m_backup);
             m_backup.reset();
         }
         m_phase = -1;
@@ -180,28 +183,34 @@ bool TSimSweep::Step(int mode, TComponent& c, const TSimParams& params, bool mou
     } else if (!Advance(m_params, &m_phase, &k)) {
         return false;
     }
-    c.ApplyClimate(false, k.ta, k.ti, k.rfa, k.rfi, c.GetType());
+    c.ApplyClimate(false, TClimate{{k.ti, k.rfi}, {k.ta, k.rfa}}, c.GetType());
 
-    if (m_condArmed && c.GetCondensate() > 0) {
+    if (!m_cache) {
+        if (!m_ownCache)
+            m_ownCache = std::make_unique<TResultCache>();
+        m_cache = m_ownCache.get();
+    }
+    const TGraphicalResult& r = m_cache->Get(c).graphical;
+    if (m_condArmed && r.HasCondensate()) {
         m_condArmed = false;
         if (condensationReported)
             *condensationReported = true;
         if (log)
-            *log = CondensationLine(c);
+            *log = CondensationLine(c, r);
     } else if (log) {
         *log = CurrentValuesLine(c);
     }
     return true;
 }
 
-wxString TSimSweep::CondensationLine(const TComponent& c)
+wxString TSimSweep::CondensationLine(const TComponent& c, const TGraphicalResult& r)
 {
     return CFormat("Tau: %0.0f h, Ti=%0.0f °C, Ta=%0.0f °C, rFi=%0.0f %%, rFa=%0.0f %% : "
                    "Ausfall=%0.2f kg/m² - Verdunstungung : %0.0f h, T=%0.0f, rF=%0.0f %%, "
                    "%0.2f kg/m²",
                    c.GetCondHours(), c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(),
-                   c.GetOutsideHumidity(), c.GetCondensate(), c.GetEvapHours(),
-                   c.GetEvapTempInside(), c.GetEvapHumidityInside(), c.GetEvaporation());
+                   c.GetOutsideHumidity(), r.condensate, c.GetEvapHours(), c.GetEvapTempInside(),
+                   c.GetEvapHumidityInside(), r.evaporation);
 }
 
 wxString TSimSweep::CurrentValuesLine(const TComponent& c)

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef TKV_MODEL_SIMSWEEP_H
-#define TKV_MODEL_SIMSWEEP_H
+#ifndef TKV_CALC_SIMSWEEP_H
+#define TKV_CALC_SIMSWEEP_H
 
 #include <wx/string.h>
 
 #include <memory>
 
+class TResultCache;
+struct TGraphicalResult;
+
 class TComponent;
+struct TComponentData;
 
 // The ten parameters of a simulation run, in the toolbar's order, with the
 // program's defaults. Whole numbers: degrees Celsius and percent.
@@ -86,6 +90,10 @@ public:
     bool Step(int mode, TComponent& c, const TSimParams& params, bool mouseHeld, wxString* log,
               bool* condensationReported);
 
+    // The results of the component's steps come from this cache (the one
+    // its document paints from), or from one of the sweep's own when null.
+    void SetResultCache(TResultCache* cache) { m_cache = cache; }
+
     bool IsRunActive() const { return m_phase != -1; }
     // Ends a run without restoring anything: its component is gone.
     void Abandon();
@@ -113,7 +121,7 @@ public:
     static long long CountSteps(const TSimParams& params, long long cap);
 
     // The two log lines of a step, from the component's current values.
-    static wxString CondensationLine(const TComponent& c);
+    static wxString CondensationLine(const TComponent& c, const TGraphicalResult& r);
     static wxString CurrentValuesLine(const TComponent& c);
 
 private:
@@ -121,7 +129,9 @@ private:
     // 3 rFa), with the resets at the limits; false when the run is over.
     static bool Advance(const TSimParams& params, int* phase, TSweepClimate* climate);
 
-    std::unique_ptr<TComponent> m_backup;
+    std::unique_ptr<TComponentData> m_backup;
+    std::unique_ptr<TResultCache> m_ownCache;
+    TResultCache* m_cache = nullptr;
     int m_phase = -1;
     bool m_condArmed = false;
     TSimParams m_params{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef TKV_MODEL_SATPRESSURE_H
-#define TKV_MODEL_SATPRESSURE_H
+#ifndef TKV_CALC_SATPRESSURE_H
+#define TKV_CALC_SATPRESSURE_H
 
 #include <cmath>
 

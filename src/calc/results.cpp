@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "calc/results.h"
+
+TProofResult ComputeProof(const TComponent& component)
+{
+    return ComputeMoistureProof(*component.GetLayers(), component.GetType(),
+                                component.GetProofSettings());
+}
+
+TResults ComputeResults(const TComponent& component)
+{
+    TResults r;
+    r.graphical = ComputeGraphical(component);
+    if (component.GetLayers()->GetCount() > 0)
+        r.proof = ComputeProof(component);
+    return r;
+}
+
+const TResults& TResultCache::Get(const TComponent& component)
+{
+    const TComponentData& data = component.GetData();
+    if (m_for && *m_for == data)
+        return m_results;
+    m_results.graphical = ComputeGraphical(component);
+    // Only the layers, the kind and the proof's settings enter the proof.
+    if (!m_for || !(m_for->layers == data.layers) || m_for->type != data.type ||
+        m_for->proof != data.proof)
+        m_results.proof = data.layers.GetCount() > 0 ? ComputeProof(component) : TProofResult();
+    m_for = std::make_unique<TComponentData>(data);
+    return m_results;
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef TKV_CALC_RESULTS_H
+#define TKV_CALC_RESULTS_H
+
+#include "calc/graphical.h"
+#include "model/component.h"
+#include "model/moistureproof.h"
+
+#include <memory>
+
+// Every result of one state of a component.
+struct TResults
+{
+    TGraphicalResult graphical;
+    // Computed whenever the component has layers: the proof needs no
+    // climate of the component.
+    TProofResult proof;
+};
+
+// The results of a component's inputs as they are.
+TResults ComputeResults(const TComponent& component);
+// The moisture proof alone.
+TProofResult ComputeProof(const TComponent& component);
+
+// The results of the inputs last asked for, computed again only when the
+// inputs changed. The page, the hover, the report and the simulation of one
+// document share one cache, so they read the same value.
+class TResultCache
+{
+public:
+    // Valid until the next call.
+    const TResults& Get(const TComponent& component);
+
+private:
+    // The inputs the results were computed from; the proof depends on fewer
+    // of them and is kept while they stay.
+    std::unique_ptr<TComponentData> m_for;
+    TResults m_results;
+};
+
+#endif
