@@ -6,6 +6,7 @@
 #include "app/canvas.h"
 #include "app/ids.h"
 #include "app/pageexport.h"
+#include "app/resultexport.h"
 #include "dialogs/climatedialog.h"
 #include "dialogs/layersdialog.h"
 #include "dialogs/proofdialog.h"
@@ -95,6 +96,8 @@ wxBEGIN_EVENT_TABLE(TFrame, wxDocParentFrame)
     EVT_MENU(ID_SIM_END, TFrame::OnEndSimulation)
     EVT_MENU(wxID_EXIT, TFrame::OnExitCommand)
     EVT_MENU(ID_EXPORT_PAGE, TFrame::OnExportPage)
+    EVT_MENU(ID_COPY_RESULTS, TFrame::OnCopyResults)
+    EVT_MENU(ID_EXPORT_JSON, TFrame::OnExportJson)
     EVT_TOOL_ENTER(ID_TOOLBAR, TFrame::OnToolEnter)
     EVT_TOOL(ID_TOOL_WATER, TFrame::OnWaterTool)
     EVT_TOOL(ID_TOOL_SIMULATION, TFrame::OnSimulationTool)
@@ -165,6 +168,7 @@ void TFrame::BuildMenus()
     AppendPlain(m_fileMenu, wxID_PRINT_SETUP, "Drucker &einrichten...");
     AppendPlain(m_fileMenu, wxID_PREVIEW, "Druck &Vorschau...");
     AppendPlain(m_fileMenu, ID_EXPORT_PAGE, "Seite e&xportieren...");
+    AppendPlain(m_fileMenu, ID_EXPORT_JSON, "Bauteil als &JSON exportieren...");
     m_fileMenu->AppendSeparator();
     AppendPlain(m_fileMenu, wxID_EXIT, "&Beenden");
     m_docManager->FileHistoryUseMenu(m_fileMenu);
@@ -179,6 +183,8 @@ void TFrame::BuildMenus()
     AppendPlain(m_editMenu, ID_PROOF, "Tauwasser-&Nachweis...");
     AppendPlain(m_editMenu, ID_SIM_START, "St&art Simulation...");
     AppendPlain(m_editMenu, ID_SIM_END, "&Ende Simulation...");
+    m_editMenu->AppendSeparator();
+    AppendPlain(m_editMenu, ID_COPY_RESULTS, "Ergebnisse &kopieren");
 
     m_viewMenu = new wxMenu;
     m_viewMenu->AppendRadioItem(ID_VIEW_GRAPHICAL, "&Grafisches Verfahren");
@@ -504,6 +510,17 @@ void TFrame::OnOpen(wxCommandEvent& event)
 {
     m_docManager->OnFileOpen(event);
     DocumentOpened(m_docManager->GetCurrentDocument() != nullptr);
+}
+
+void TFrame::OnCopyResults(wxCommandEvent&)
+{
+    if (CopyResults(GetCurrentDocument()))
+        SetStatusText(wxString::FromUTF8("Ergebnisse in die Zwischenablage kopiert"));
+}
+
+void TFrame::OnExportJson(wxCommandEvent&)
+{
+    ExportResultsJson(this, GetCurrentDocument());
 }
 
 void TFrame::OnExportPage(wxCommandEvent&)

@@ -80,6 +80,8 @@ public:
 
     void OnOpen(wxCommandEvent& event);
     void OnExportPage(wxCommandEvent& event);
+    void OnCopyResults(wxCommandEvent& event);
+    void OnExportJson(wxCommandEvent& event);
     void OnLayers(wxCommandEvent& event);
     void OnClimate(wxCommandEvent& event);
     void OnProof(wxCommandEvent& event);

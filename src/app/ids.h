@@ -26,7 +26,9 @@ enum
     ID_ZOOM_IN = 24,
     ID_ZOOM_OUT = 25,
     ID_ZOOM_FIT = 26,
-    ID_ZOOM_100 = 27
+    ID_ZOOM_100 = 27,
+    ID_COPY_RESULTS = 28,
+    ID_EXPORT_JSON = 29
 };
 
 #endif
