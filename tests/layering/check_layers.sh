@@ -1,37 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the layering of src/: every #include "folder/..." points to a folder
-# that the including folder may use, and the window-free programs load no
-# window library.
+# that the including folder may use, the architecture page states the same,
+# and the window-free programs load no window library. What a folder may use
+# is what its targets link (cmake/TkvLayers.cmake writes LAYERS).
 #
-#   check_layers.sh SRCDIR [PROGRAM...]
+#   check_layers.sh SRCDIR LAYERS ARCHITECTURE.md [PROGRAM...]
 set -uo pipefail
 
-src=${1:?usage: check_layers.sh SRCDIR [PROGRAM...]}
-shift
+src=${1:?usage: check_layers.sh SRCDIR LAYERS ARCHITECTURE.md [PROGRAM...]}
+layers=${2:?usage: check_layers.sh SRCDIR LAYERS ARCHITECTURE.md [PROGRAM...]}
+page=${3:?usage: check_layers.sh SRCDIR LAYERS ARCHITECTURE.md [PROGRAM...]}
+shift 3
 
 # Folder: the folders its files may include (itself included).
-declare -A allowed=(
-    [model]="model"
-    [page]="model page"
-    [odbc]="model odbc"
-    [cairo]="model page cairo"
-    [cli]="model cairo cli"
-    [document]="model document"
-    [resources]="resources"
-    [view]="model page document view"
-    [dialogs]="model document odbc resources dialogs"
-    [app]="model page odbc cairo document resources view dialogs app"
-)
+declare -A allowed=()
+while IFS=: read -r folder uses; do
+    [ -n "$folder" ] && allowed[$folder]=$(echo $uses)
+done <"$layers"
 
 failures=0
 for dir in "$src"/*/; do
     folder=$(basename "$dir")
-    if [ -z "${allowed[$folder]+x}" ]; then
-        echo "src/$folder: a folder the layering does not know; add it to $0"
-        failures=$((failures + 1))
-        continue
-    fi
+    # Not built in this configuration (the window-free build).
+    [ -n "${allowed[$folder]+x}" ] || continue
     while IFS=: read -r file line text; do
         target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^/"]*\)\/.*/\1/p' <<<"$text")
         [ -n "$target" ] || continue
@@ -40,6 +32,23 @@ for dir in "$src"/*/; do
             failures=$((failures + 1))
         fi
     done < <(grep -n '#[[:space:]]*include[[:space:]]*"' -r "$dir" --include='*.h' --include='*.cpp' || true)
+done
+
+# The architecture page's table names the same folders in its "may include"
+# column: | `folder` | target | may include | ...
+for folder in "${!allowed[@]}"; do
+    row=$(grep -E "^\| \`$folder\` \|" "$page" | head -1)
+    if [ -z "$row" ]; then
+        echo "$page: no row for $folder"
+        failures=$((failures + 1))
+        continue
+    fi
+    stated=$(awk -F'|' '{print $4}' <<<"$row" | tr ',' ' ' | xargs -n1 | sort | xargs)
+    linked=$(xargs -n1 <<<"${allowed[$folder]}" | sort | xargs)
+    if [ "$stated" != "$linked" ]; then
+        echo "$page: $folder may include \"$stated\" by the page but \"$linked\" by its links"
+        failures=$((failures + 1))
+    fi
 done
 
 # Programs that must run without a display: no GTK, GDK or wx window library.
