@@ -245,7 +245,7 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
     }
 
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
-    // The room for the grids is the client area, whatever the frame takes.
+    // size is the room inside the window's frame.
     column->SetMinSize(size);
     column->Add(new wxStaticText(panel, wxID_ANY, "Baustoffgruppe.:"), 0, wxEXPAND | wxALL, 5);
     if (m_groupGrid)

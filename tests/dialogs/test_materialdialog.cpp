@@ -1022,6 +1022,31 @@ TEST_P(OwnMaterialTest, WrongInputKeepsTheEditorOpenWithWhatWasTyped)
     EXPECT_TRUE(m_browser->IsEnabled());
 }
 
+// Return on the editor's focused "Abbrechen" means that button, as in every
+// input dialog: a complete entry is not stored.
+TEST_P(OwnMaterialTest, ReturnOnAbbrechenStoresNothing)
+{
+    Open();
+    ASSERT_TRUE(m_browser);
+    ClickWindow(Button(TMaterialDialog::ID_NEW));
+    TOwnMaterialDialog* editor = Editor();
+    ASSERT_TRUE(editor);
+    editor->GetNameText()->SetValue("Nicht speichern");
+    editor->GetSourceText()->SetValue("Datenblatt");
+    editor->GetLambdaText()->SetValue("0.5");
+    editor->GetDensityText()->SetValue("1000");
+    editor->GetMuMinText()->SetValue("10");
+    editor->GetMuMaxText()->SetValue("20");
+    wxWindow* cancel = editor->FindWindow(TOwnMaterialDialog::ID_CANCEL);
+    ASSERT_TRUE(cancel);
+    cancel->SetFocus();
+    Pump();
+    ASSERT_EQ(cancel, wxWindow::FindFocus());
+    KeyInto(editor, WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !m_browser->GetOwnMaterialEditor(); }));
+    EXPECT_EQ(-1, OwnGroupRow()) << "stored on Return over \"Abbrechen\"";
+}
+
 TEST_P(OwnMaterialTest, ReadOnlySourceSaysSoAndStaysUsable)
 {
     if (GetParam().pg) {
