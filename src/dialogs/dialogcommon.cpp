@@ -15,16 +15,21 @@
 
 #include <vector>
 
-void OpenInputDialog(wxDialog* dialog, TModality& modality,
-                     std::initializer_list<wxAcceleratorEntry> keys)
+void SetUpInputDialog(wxDialog* dialog, std::initializer_list<wxAcceleratorEntry> keys)
 {
     dialog->SetIcon(AppIcon());
     // Escape is one of the dialog's keys, not the implicit cancel.
     dialog->SetEscapeId(wxID_NONE);
-    modality.Begin(dialog);
     const std::vector<wxAcceleratorEntry> entries(keys);
     dialog->SetAcceleratorTable(
         wxAcceleratorTable(static_cast<int>(entries.size()), entries.data()));
+}
+
+void OpenInputDialog(wxDialog* dialog, TModality& modality,
+                     std::initializer_list<wxAcceleratorEntry> keys)
+{
+    SetUpInputDialog(dialog, keys);
+    modality.Begin(dialog);
 }
 
 void CloseInputDialog(wxDialog* dialog, TModality& modality)

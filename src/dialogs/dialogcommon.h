@@ -23,9 +23,11 @@ class wxWindow;
 // Caption, system menu with close box, no resize border.
 constexpr long kTkvDialogStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
 
-// The opening of every input dialog: the application icon, Escape and
-// Return only through the dialog's own keys, and exclusive input from now
-// on.
+// The application icon, and Escape and Return only through the dialog's own
+// keys. For a dialog whose opener decides about exclusive input.
+void SetUpInputDialog(wxDialog* dialog, std::initializer_list<wxAcceleratorEntry> keys);
+// The opening of every other input dialog: SetUpInputDialog and exclusive
+// input from now on.
 void OpenInputDialog(wxDialog* dialog, TModality& modality,
                      std::initializer_list<wxAcceleratorEntry> keys);
 // Gives up exclusive input and destroys the dialog.

@@ -3,8 +3,7 @@
 #include "dialogs/layerdialog.h"
 
 #include "dialogs/dialogcommon.h"
-#include "dialogs/layerlistctrl.h"
-#include "dialogs/layersdialog.h"
+#include "dialogs/layereditorhost.h"
 #include "dialogs/materialdialog.h"
 #include "model/componentfile.h"
 #include "model/numtext.h"
@@ -31,10 +30,10 @@ wxBEGIN_EVENT_TABLE(TLayerDialog, wxDialog)
     EVT_BUTTON(TLayerDialog::ID_DATABASE, TLayerDialog::OnDatabase)
 wxEND_EVENT_TABLE()
 
-TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxString& title,
+TLayerDialog::TLayerDialog(wxWindow* parent, TLayerEditorHost* host, int n, const wxString& title,
                            const wxPoint& pos, const wxSize& size)
     : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle),
-      m_layersDialog(parent)
+      m_host(host)
 {
     OpenInputDialog(this, m_modality,
                     {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL},
@@ -46,8 +45,8 @@ TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxStri
     if (n < 0) {
         m_isChange = true;
         const long k = -static_cast<long>(n);
-        const TLayer layer = m_layersDialog ? m_layersDialog->GetLayer(static_cast<int>(k - 1))
-                                            : TLayer(0.0, 0.0, wxString(), 0.0, 0.0);
+        const TLayer layer = m_host ? m_host->GetLayer(static_cast<int>(k - 1))
+                                    : TLayer(0.0, 0.0, wxString(), 0.0, 0.0);
         m_numberText->SetValue(CFormat("%ld", k));
         m_thicknessText->SetValue(CFormat("%g", layer.GetThickness()));
         m_materialText->SetValue(layer.GetMaterial());
@@ -64,8 +63,7 @@ TLayerDialog::TLayerDialog(int n, int count, TLayersDialog* parent, const wxStri
     }
 
     // The position is a choice only when adding next to a selected row.
-    if (count == 0 || m_isChange || !m_layersDialog ||
-        m_layersDialog->GetList()->GetSelection() == 0)
+    if (m_isChange || !m_host || m_host->GetLayerCount() == 0 || m_host->GetSelectedLayer() < 0)
         m_position->Disable();
 }
 
@@ -142,10 +140,21 @@ void TLayerDialog::CreateControls(const wxSize& size)
     FitDialogPanel(this, panel, column, size);
 }
 
-void TLayerDialog::DetachLayersDialog()
+void TLayerDialog::DetachHost()
 {
-    m_layersDialog = nullptr;
+    m_host = nullptr;
     m_modality.End();
+}
+
+void TLayerDialog::TakeMaterial(const TMaterialChoice& choice)
+{
+    m_materialText->SetValue(choice.material);
+    m_lambdaText->SetValue(choice.lambda);
+    m_muMinText->SetValue(choice.muMin);
+    m_muMaxText->SetValue(choice.muMax);
+    m_densityText->SetValue(choice.density);
+    // The catalogue has no thickness: that is the entry still missing.
+    m_thicknessText->SetFocus();
 }
 
 void TLayerDialog::OnPosition(wxCommandEvent&)
@@ -213,17 +222,16 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
         return;
     }
 
-    if (m_layersDialog) {
-        m_layersDialog->GetList()->OnItemDeselected();
+    if (m_host) {
         // A changed layer keeps what this dialog does not show.
         TLayer layer = m_layer;
         layer.Set(t, l, material, mn, mx);
         layer.SetProofClass(static_cast<TLayerClass>(std::max(0, m_classChoice->GetSelection())));
         layer.SetDensity(density);
         if (m_isChange)
-            m_layersDialog->ReplaceLayer(index, layer);
+            m_host->ReplaceLayer(index, layer);
         else
-            m_layersDialog->InsertLayer(index, layer);
+            m_host->InsertLayer(index, layer);
     }
     m_modality.End();
     Close(true);
@@ -231,8 +239,6 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
 
 void TLayerDialog::OnCancel(wxCommandEvent&)
 {
-    if (m_layersDialog)
-        m_layersDialog->EnableButtons(true);
     Close(true);
 }
 
@@ -241,12 +247,11 @@ void TLayerDialog::OnClose(wxCloseEvent&)
     if (m_materialDialog)
         m_materialDialog->Close(true);
     m_closing = true;
-    // Ours first: the layers dialog takes exclusive input back after it.
+    // Ours first: the host takes exclusive input back after it.
     m_modality.End();
-    if (m_layersDialog) {
-        m_layersDialog->EnableButtons(true);
-        m_layersDialog->LayerDialogClosed(this);
-        m_layersDialog = nullptr;
+    if (TLayerEditorHost* host = m_host) {
+        m_host = nullptr;
+        host->LayerEditorClosed();
     }
     CloseInputDialog(this, m_modality);
 }
@@ -254,7 +259,7 @@ void TLayerDialog::OnClose(wxCloseEvent&)
 void TLayerDialog::OnDatabase(wxCommandEvent&)
 {
     // The browser and this dialog are used side by side; everything else,
-    // the layers dialog and the main window, stays disabled.
+    // the host and the main window, stays disabled.
     m_beforeBrowser = wxWindow::FindFocus();
     m_modality.End();
     auto* browser =

@@ -10,14 +10,16 @@
 #include <wx/dialog.h>
 #include <wx/weakref.h>
 
-class TLayersDialog;
+class TLayerEditorHost;
 class wxChoice;
 class wxRadioBox;
 class wxTextCtrl;
 
 // "Neue Schicht" (n > 0: proposed 1-based position) or "Ändere Schicht"
-// (n < 0: edits layer -n) over the layers dialog's working list. Modeless,
-// destroys itself on close; the caller shows it.
+// (n < 0: edits layer -n) over the host's working list; "OK" hands the layer
+// to the host. Modeless with exclusive input, destroys itself on close; the
+// caller shows it. The host (may be null) must outlive the dialog or detach
+// it first.
 class TLayerDialog : public wxDialog, public TMaterialTarget
 {
 public:
@@ -28,20 +30,20 @@ public:
         ID_DATABASE = 2
     };
 
-    TLayerDialog(int n, int count, TLayersDialog* parent, const wxString& title, const wxPoint& pos,
-                 const wxSize& size);
+    TLayerDialog(wxWindow* parent, TLayerEditorHost* host, int n, const wxString& title,
+                 const wxPoint& pos, const wxSize& size);
     ~TLayerDialog() override;
 
-    // TMaterialTarget
-    wxTextCtrl* GetMaterialText() override { return m_materialText; }
-    wxTextCtrl* GetLambdaText() override { return m_lambdaText; }
-    wxTextCtrl* GetMuMinText() override { return m_muMinText; }
-    wxTextCtrl* GetMuMaxText() override { return m_muMaxText; }
-    wxTextCtrl* GetThicknessText() override { return m_thicknessText; }
-    // The catalogue's "Gewicht" is the layer's density for the proof.
-    wxTextCtrl* GetMaterialDensityText() override { return m_densityText; }
+    // TMaterialTarget: the catalogue's "Gewicht" is the layer's density for
+    // the proof.
+    void TakeMaterial(const TMaterialChoice& choice) override;
 
     wxTextCtrl* GetNumberText() const { return m_numberText; }
+    wxTextCtrl* GetThicknessText() const { return m_thicknessText; }
+    wxTextCtrl* GetMaterialText() const { return m_materialText; }
+    wxTextCtrl* GetLambdaText() const { return m_lambdaText; }
+    wxTextCtrl* GetMuMinText() const { return m_muMinText; }
+    wxTextCtrl* GetMuMaxText() const { return m_muMaxText; }
     // Moisture proof: the layer's class and density.
     wxChoice* GetClassChoice() const { return m_classChoice; }
     wxTextCtrl* GetDensityText() const { return m_densityText; }
@@ -49,9 +51,9 @@ public:
     bool IsChange() const { return m_isChange; }
     wxWindow* GetMaterialDialog() const { return m_materialDialog.get(); }
 
-    // The layers dialog is going away without closing us first: stop calling
-    // back and give up exclusive input.
-    void DetachLayersDialog();
+    // The host is going away without closing us first: stop calling back and
+    // give up exclusive input.
+    void DetachHost();
 
 private:
     void OnClose(wxCloseEvent& event);
@@ -78,7 +80,7 @@ private:
     bool m_isChange = false;
     bool m_closing = false;
     wxRadioBox* m_position = nullptr;
-    TLayersDialog* m_layersDialog;
+    TLayerEditorHost* m_host;
     TModality m_modality;
 
     wxDECLARE_EVENT_TABLE();

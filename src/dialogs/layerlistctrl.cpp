@@ -2,7 +2,6 @@
 
 #include "dialogs/layerlistctrl.h"
 
-#include "dialogs/layersdialog.h"
 #include "model/layer.h"
 #include "model/numtext.h"
 
@@ -42,8 +41,6 @@ void TLayerListCtrl::SelectRow(long n)
     if (n > 0) {
         if (n - 1 < GetItemCount())
             SetItemState(n - 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        if (TLayersDialog* dialog = GetDialog())
-            dialog->EnableButtons(true);
     } else if (m_selection && *m_selection < GetItemCount()) {
         SetItemState(*m_selection, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
@@ -100,8 +97,9 @@ void TLayerListCtrl::OnSize(wxSizeEvent& event)
     FitColumns();
 }
 
-void TLayerListCtrl::FillRows(const TLayerList& layers)
+void TLayerListCtrl::ShowLayers(const TLayerList& layers)
 {
+    DeleteAllItems();
     for (int k = 0; k < layers.GetCount(); ++k) {
         const TLayer* l = layers.GetAt(k);
         AddRow(GetItemCount(), CFormat("%d", k + 1), CFormat("%g", l->GetThickness()),
@@ -124,23 +122,12 @@ void TLayerListCtrl::OnItemSelected(wxListEvent& event)
 {
     if (event.GetIndex() >= 0)
         m_selection = event.GetIndex();
-    if (TLayersDialog* dialog = GetDialog())
-        dialog->EnableButtons(true);
+    // The parent sees the row remembered.
+    event.Skip();
 }
 
-void TLayerListCtrl::OnItemDeselected(wxListEvent&)
-{
-    OnItemDeselected();
-}
-
-void TLayerListCtrl::OnItemDeselected()
+void TLayerListCtrl::OnItemDeselected(wxListEvent& event)
 {
     m_selection.reset();
-    if (TLayersDialog* dialog = GetDialog())
-        dialog->EnableButtons(false);
-}
-
-TLayersDialog* TLayerListCtrl::GetDialog() const
-{
-    return dynamic_cast<TLayersDialog*>(wxGetTopLevelParent(const_cast<TLayerListCtrl*>(this)));
+    event.Skip();
 }

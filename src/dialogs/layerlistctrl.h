@@ -8,11 +8,11 @@
 #include <optional>
 
 class TLayerList;
-class TLayersDialog;
 
-// The layers dialog's table. Remembers the row of the last item-selected
-// event; only the item events change that memory, refilling the rows does
-// not.
+// A table of the layers it is given. Remembers the row of the last
+// item-selected event; only the item events change that memory, showing
+// other layers does not. The item events go on to the parent, which decides
+// what a selection makes possible.
 class TLayerListCtrl : public wxListCtrl
 {
 public:
@@ -25,29 +25,27 @@ public:
     void SelectRow(long n);
     // The table's six columns, with their units.
     void CreateColumns();
-    // Appends the layers' rows and fits the columns to them.
-    void FillRows(const TLayerList& layers);
+    // One row per layer in place of the rows shown, the columns fitted to
+    // them.
+    void ShowLayers(const TLayerList& layers);
     // Each column as wide as its header and its widest cell; width the list
     // has beyond that goes to the material column.
     void FitColumns();
     // What the columns need side by side, in pixels, without a scroll bar.
     int GetNeededWidth() const;
-    void AddRow(long row, const wxString& t0, const wxString& t1, const wxString& t2,
-                const wxString& t3, const wxString& t4, const wxString& t5);
 
-    // Forgets the remembered row and disables the dialog's buttons.
-    void OnItemDeselected();
-    // Forgets the remembered row (the rows are gone).
+    // Forgets the remembered row.
     void ForgetSelection() { m_selection.reset(); }
 
 private:
+    void AddRow(long row, const wxString& t0, const wxString& t1, const wxString& t2,
+                const wxString& t3, const wxString& t4, const wxString& t5);
     void OnItemSelected(wxListEvent& event);
     void OnItemDeselected(wxListEvent& event);
     void OnSize(wxSizeEvent& event);
     // Header or widest cell of column c plus the room the list draws beside
     // a text.
     int NeededColumnWidth(int c) const;
-    TLayersDialog* GetDialog() const;
 
     std::optional<long> m_selection;
 

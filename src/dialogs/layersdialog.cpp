@@ -19,6 +19,8 @@ wxBEGIN_EVENT_TABLE(TLayersDialog, wxDialog)
     EVT_BUTTON(TLayersDialog::ID_ADD, TLayersDialog::OnAdd)
     EVT_BUTTON(TLayersDialog::ID_REMOVE, TLayersDialog::OnRemove)
     EVT_BUTTON(TLayersDialog::ID_CHANGE, TLayersDialog::OnChange)
+    EVT_LIST_ITEM_SELECTED(TLayersDialog::ID_LIST, TLayersDialog::OnItemSelected)
+    EVT_LIST_ITEM_DESELECTED(TLayersDialog::ID_LIST, TLayersDialog::OnItemDeselected)
     EVT_LIST_ITEM_ACTIVATED(TLayersDialog::ID_LIST, TLayersDialog::OnItemActivated)
     EVT_LIST_KEY_DOWN(TLayersDialog::ID_LIST, TLayersDialog::OnListKey)
     EVT_BUTTON(TLayersDialog::ID_MOVE_UP, TLayersDialog::OnMoveUp)
@@ -53,7 +55,7 @@ TLayersDialog::~TLayersDialog()
     // Destroyed without a close (its parent went first): the layer dialog
     // outlives us for a moment and must not call back.
     if (m_layerDialog)
-        m_layerDialog->DetachLayersDialog();
+        m_layerDialog->DetachHost();
 }
 
 void TLayersDialog::CreateControls(const wxSize& size)
@@ -63,7 +65,7 @@ void TLayersDialog::CreateControls(const wxSize& size)
     m_list = new TLayerListCtrl(m_panel, ID_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxLC_REPORT | wxLC_SINGLE_SEL);
     m_list->CreateColumns();
-    m_list->FillRows(m_workLayers);
+    m_list->ShowLayers(m_workLayers);
 
     auto button = [this](int id, const char* label) {
         return new wxButton(m_panel, id, wxString::FromUTF8(label));
@@ -110,10 +112,15 @@ void TLayersDialog::UpdateListMinSize()
 
 void TLayersDialog::Refill()
 {
-    m_list->DeleteAllItems();
-    m_list->FillRows(m_workLayers);
+    m_list->ShowLayers(m_workLayers);
     UpdateListMinSize();
     GrowDialogToFit(this);
+}
+
+void TLayersDialog::ShowSelected(long n)
+{
+    m_list->SelectRow(n);
+    EnableButtons(true);
 }
 
 bool TLayersDialog::HasSelectedLayer() const
@@ -122,23 +129,33 @@ bool TLayersDialog::HasSelectedLayer() const
     return n > 0 && n <= m_workLayers.GetCount();
 }
 
+int TLayersDialog::GetSelectedLayer() const
+{
+    return static_cast<int>(m_list->GetSelection()) - 1;
+}
+
 void TLayersDialog::InsertLayer(int index, const TLayer& layer)
 {
+    // The row the layer gets is the remembered one from now on.
+    m_list->ForgetSelection();
+    EnableButtons(false);
     // "unterhalb" below a remembered row past the end would point beyond the
     // list.
     index = std::clamp(index, 0, m_workLayers.GetCount());
     m_workLayers.Insert(index, layer);
     Refill();
-    m_list->SelectRow(index + 1);
+    ShowSelected(index + 1);
 }
 
 void TLayersDialog::ReplaceLayer(int index, const TLayer& layer)
 {
+    m_list->ForgetSelection();
+    EnableButtons(false);
     if (index < 0 || index >= m_workLayers.GetCount())
         return;
     m_workLayers.SetAt(index, layer);
     Refill();
-    m_list->SelectRow(index + 1);
+    ShowSelected(index + 1);
 }
 
 TLayer TLayersDialog::GetLayer(int index) const
@@ -165,10 +182,10 @@ void TLayersDialog::EnableButtons(bool on)
         b->Enable(row);
 }
 
-void TLayersDialog::LayerDialogClosed(TLayerDialog* dialog)
+void TLayersDialog::LayerEditorClosed()
 {
-    if (m_layerDialog == dialog)
-        m_layerDialog = nullptr;
+    m_layerDialog = nullptr;
+    EnableButtons(true);
     // Modal again for the rest of our life, and the keys work at once: the
     // list has the focus with its row selected (it had none while disabled).
     m_modality.Begin(this);
@@ -193,8 +210,7 @@ void TLayersDialog::OpenLayerDialog(int n, const wxString& title)
 {
     m_modality.End();
     EnableButtons(false);
-    m_layerDialog =
-        new TLayerDialog(n, m_workLayers.GetCount(), this, title, wxPoint(150, 150), wxDefaultSize);
+    m_layerDialog = new TLayerDialog(this, this, n, title, wxPoint(150, 150), wxDefaultSize);
     m_layerDialog->Show(true);
 }
 
@@ -216,6 +232,16 @@ void TLayersDialog::OnChange(wxCommandEvent&)
         return;
     OpenLayerDialog(-static_cast<int>(m_list->GetSelection()),
                     wxString::FromUTF8("Ändere Schicht"));
+}
+
+void TLayersDialog::OnItemSelected(wxListEvent&)
+{
+    EnableButtons(true);
+}
+
+void TLayersDialog::OnItemDeselected(wxListEvent&)
+{
+    EnableButtons(false);
 }
 
 void TLayersDialog::OnItemActivated(wxListEvent& event)
@@ -248,7 +274,7 @@ void TLayersDialog::OnRemove(wxCommandEvent&)
         EnableButtons(true);
     } else {
         const long next = std::min(n, count);
-        m_list->SelectRow(next);
+        ShowSelected(next);
         m_list->SetItemState(next - 1, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
         m_list->EnsureVisible(next - 1);
     }
@@ -267,7 +293,7 @@ void TLayersDialog::OnMoveUp(wxCommandEvent&)
     m_workLayers.Swap(i - 1, i);
     Refill();
     m_downButton->Enable();
-    m_list->SelectRow(i);
+    ShowSelected(i);
 }
 
 void TLayersDialog::OnMoveDown(wxCommandEvent&)
@@ -283,7 +309,7 @@ void TLayersDialog::OnMoveDown(wxCommandEvent&)
     m_workLayers.Swap(i, i + 1);
     Refill();
     m_upButton->Enable();
-    m_list->SelectRow(i + 2);
+    ShowSelected(i + 2);
 }
 
 void TLayersDialog::OnOK(wxCommandEvent& event)

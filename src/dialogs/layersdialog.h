@@ -4,6 +4,7 @@
 #define TKV_DIALOGS_LAYERSDIALOG_H
 
 #include "dialogs/layerdialog.h"
+#include "dialogs/layereditorhost.h"
 #include "dialogs/modality.h"
 #include "document/document.h"
 #include "model/layer.h"
@@ -18,9 +19,10 @@ class wxPanel;
 
 // "Schichten des Bauteils": edits a working copy of the document's layers;
 // only "OK" hands it to the document's component (nothing, when the document
-// was closed meanwhile). Modeless, destroys itself on close; the caller shows
-// it.
-class TLayersDialog : public wxDialog
+// was closed meanwhile). A layer is entered or changed in the layer dialog,
+// which edits the working copy through TLayerEditorHost. Modeless, destroys
+// itself on close; the caller shows it.
+class TLayersDialog : public wxDialog, public TLayerEditorHost
 {
 public:
     enum
@@ -39,25 +41,25 @@ public:
                   const wxSize& size);
     ~TLayersDialog() override;
 
-    // Called back by the layer dialog. Indices are 0-based.
-    void InsertLayer(int index, const TLayer& layer);
-    void ReplaceLayer(int index, const TLayer& layer);
-    // The working layer at index, or a zero layer outside the list.
-    TLayer GetLayer(int index) const;
-    void EnableButtons(bool on);
+    // TLayerEditorHost, over the working copy; the inserted or changed
+    // layer is shown selected.
+    int GetLayerCount() const override { return m_workLayers.GetCount(); }
+    TLayer GetLayer(int index) const override;
+    int GetSelectedLayer() const override;
+    void InsertLayer(int index, const TLayer& layer) override;
+    void ReplaceLayer(int index, const TLayer& layer) override;
+    void LayerEditorClosed() override;
 
     TLayerListCtrl* GetList() const { return m_list; }
     const TLayerList& GetWorkLayers() const { return m_workLayers; }
-    // The layer dialog opened last while it is open, else null.
-    TLayerDialog* GetLayerDialog() const { return m_layerDialog.get(); }
-    // The layer dialog reports that it is closing.
-    void LayerDialogClosed(TLayerDialog* dialog);
 
 private:
     void OnClose(wxCloseEvent& event);
     void OnAdd(wxCommandEvent& event);
     void OnRemove(wxCommandEvent& event);
     void OnChange(wxCommandEvent& event);
+    void OnItemSelected(wxListEvent& event);
+    void OnItemDeselected(wxListEvent& event);
     void OnItemActivated(wxListEvent& event);
     void OnListKey(wxListEvent& event);
     void OnMoveUp(wxCommandEvent& event);
@@ -68,6 +70,9 @@ private:
     void CreateControls(const wxSize& size);
     void UpdateListMinSize();
     void Refill();
+    // Highlights row n (1-based) with the row commands enabled.
+    void ShowSelected(long n);
+    void EnableButtons(bool on);
     bool HasSelectedLayer() const;
     void OpenLayerDialog(int n, const wxString& title);
     void FocusList();

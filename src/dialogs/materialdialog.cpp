@@ -10,7 +10,6 @@
 #include "odbc/dbtable.h"
 #include "odbc/ownmaterial.h"
 
-#include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
@@ -19,7 +18,6 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -61,12 +59,6 @@ private:
     bool& m_flag;
     bool m_old;
 };
-
-void SetText(wxTextCtrl* field, const wxString& text)
-{
-    if (field)
-        field->SetValue(text);
-}
 
 // The row whose first cell holds key, or -1.
 int FindRow(wxGrid* grid, long key)
@@ -195,9 +187,9 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
     : wxDialog(parent, wxID_ANY, title, pos, size, kTkvDialogStyle),
       m_target(target)
 {
-    // The application icon comes with the window that opened us.
-    if (wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))
-        SetIcons(top->GetIcons());
+    // Exclusive input is the opener's: the layer dialog stays usable beside us.
+    SetUpInputDialog(
+        this, {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL}, {wxACCEL_NORMAL, WXK_RETURN, ID_OK}});
 
     Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnGroupSelected, this, ID_GROUP_GRID);
     Bind(wxEVT_GRID_SELECT_CELL, &TMaterialDialog::OnMaterialSelected, this, ID_MATERIAL_GRID);
@@ -206,13 +198,7 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
     Bind(wxEVT_GRID_TABBING, &TMaterialDialog::OnGridTabbing, this);
     SetReturnCode(wxID_CANCEL);
 
-    wxAcceleratorEntry keys[2];
-    keys[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
-    keys[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
-    SetAcceleratorTable(wxAcceleratorTable(2, keys));
-
-    wxPanel* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                 wxTAB_TRAVERSAL | wxNO_BORDER);
+    wxPanel* panel = CreateDialogPanel(this);
 
     m_setup = std::make_unique<TDataSourceSetup>();
     if (TDb* db = m_setup->OpenDb()) {
@@ -259,6 +245,7 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
     }
 
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+    // size is the room inside the window's frame.
     column->SetMinSize(size);
     column->Add(new wxStaticText(panel, wxID_ANY, "Baustoffgruppe.:"), 0, wxEXPAND | wxALL, 5);
     if (m_groupGrid)
@@ -292,11 +279,7 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
     buttons->Add(new wxButton(panel, ID_OK, "OK"), 0, wxALL, 10);
     buttons->Add(new wxButton(panel, ID_CANCEL, "Abbrechen"), 0, wxALL, 10);
     column->Add(buttons, 0, wxALIGN_CENTER, 0);
-    panel->SetSizer(column);
-
-    wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, 1, wxEXPAND);
-    SetSizerAndFit(top);
+    FitDialogPanel(this, panel, column, wxDefaultSize);
 
     if (m_groupGrid) {
         FitColumns(m_groupGrid, m_groupColumns);
@@ -435,13 +418,13 @@ void TMaterialDialog::TakeChosen()
                          "Datenbank", wxOK | wxICON_INFORMATION, this);
             return;
         }
-        SetText(m_target->GetMaterialText(), CellText(m_materialGrid, m_materialRow, 2));
-        SetText(m_target->GetLambdaText(), CellText(m_valueGrid, m_valueRow, 0));
-        SetText(m_target->GetMuMinText(), CellText(m_valueGrid, m_valueRow, 2));
-        SetText(m_target->GetMuMaxText(), CellText(m_valueGrid, m_valueRow, 3));
-        SetText(m_target->GetMaterialDensityText(), CellText(m_valueGrid, m_valueRow, 1));
-        if (wxTextCtrl* thickness = m_target->GetThicknessText())
-            thickness->SetFocus();
+        TMaterialChoice choice;
+        choice.material = CellText(m_materialGrid, m_materialRow, 2);
+        choice.lambda = CellText(m_valueGrid, m_valueRow, 0);
+        choice.density = CellText(m_valueGrid, m_valueRow, 1);
+        choice.muMin = CellText(m_valueGrid, m_valueRow, 2);
+        choice.muMax = CellText(m_valueGrid, m_valueRow, 3);
+        m_target->TakeMaterial(choice);
     }
     SetReturnCode(wxID_OK);
     Close(true);

@@ -23,8 +23,8 @@ class wxKeyEvent;
 class wxStaticText;
 
 // The material browser: groups, the materials of the chosen group and the
-// value sets of the chosen material, each in a grid. "OK" writes the
-// material's description, lambda, muMin and muMax into the target's fields.
+// value sets of the chosen material, each in a grid. "OK" hands the
+// material's description and the chosen value set to the target.
 // Modeless; it has its own connection for its whole life. The target must
 // outlive the browser (it is the parent, which takes the browser with it).
 // The materials of the group "Eigene Baustoffe" can be added, changed and

@@ -3,21 +3,28 @@
 #ifndef TKV_DIALOGS_MATERIALTARGET_H
 #define TKV_DIALOGS_MATERIALTARGET_H
 
-class wxTextCtrl;
+#include <wx/string.h>
 
-// The fields of the layer dialog that the material browser fills.
+// A material chosen in the browser: the description and the chosen value
+// set, as the catalogue shows them (numbers in the C locale).
+struct TMaterialChoice
+{
+    wxString material;
+    wxString lambda;
+    wxString muMin;
+    wxString muMax;
+    // "Gewicht", kg/m^3.
+    wxString density;
+};
+
+// Where the material browser's "OK" goes.
 class TMaterialTarget
 {
 public:
     virtual ~TMaterialTarget() = default;
-    virtual wxTextCtrl* GetMaterialText() = 0;
-    virtual wxTextCtrl* GetLambdaText() = 0;
-    virtual wxTextCtrl* GetMuMinText() = 0;
-    virtual wxTextCtrl* GetMuMaxText() = 0;
-    virtual wxTextCtrl* GetThicknessText() = 0;
-    // The density ("Gewicht", kg/m^3) of the chosen value set; null for a
-    // target without the field.
-    virtual wxTextCtrl* GetMaterialDensityText() { return nullptr; }
+    // Takes the choice into the target's fields; the thickness, which the
+    // catalogue does not know, is what the user enters next.
+    virtual void TakeMaterial(const TMaterialChoice& choice) = 0;
 };
 
 #endif

@@ -37,15 +37,10 @@ TOwnMaterialDialog::TOwnMaterialDialog(wxWindow* parent, const wxString& title,
       m_satz(material.satz),
       m_store(std::move(store))
 {
-    if (wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(parent), wxTopLevelWindow))
-        SetIcons(top->GetIcons());
-    wxAcceleratorEntry keys[2];
-    keys[0].Set(wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL);
-    keys[1].Set(wxACCEL_NORMAL, WXK_RETURN, ID_OK);
-    SetAcceleratorTable(wxAcceleratorTable(2, keys));
+    OpenInputDialog(this, m_modality,
+                    {{wxACCEL_NORMAL, WXK_ESCAPE, ID_CANCEL}, {wxACCEL_NORMAL, WXK_RETURN, ID_OK}});
 
-    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* panel = CreateDialogPanel(this);
     auto* grid = new wxFlexGridSizer(2, 5, 10);
     grid->AddGrowableCol(1, 1);
     auto field = [&](const char* label, const wxString& value) {
@@ -92,13 +87,9 @@ TOwnMaterialDialog::TOwnMaterialDialog(wxWindow* parent, const wxString& title,
                                                     "dieser Dicke.")),
                 0, wxLEFT | wxRIGHT, 10);
     column->Add(buttons, 0, wxALIGN_CENTER);
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, 1, wxEXPAND);
-    SetSizerAndFit(top);
+    FitDialogPanel(this, panel, column, wxDefaultSize);
     CentreOnParent();
 
-    m_modality.Begin(this);
     m_nameText->SetFocus();
 }
 
@@ -121,8 +112,10 @@ void TOwnMaterialDialog::OnSdChanged(wxCommandEvent&)
     m_muMaxText->ChangeValue(text);
 }
 
-void TOwnMaterialDialog::OnOK(wxCommandEvent&)
+void TOwnMaterialDialog::OnOK(wxCommandEvent& event)
 {
+    if (ReturnPressesFocusedButton(this, event))
+        return;
     TOwnMaterialInput input;
     input.name = m_nameText->GetValue();
     input.source = m_sourceText->GetValue();
@@ -156,6 +149,5 @@ void TOwnMaterialDialog::OnCancel(wxCommandEvent&)
 
 void TOwnMaterialDialog::OnClose(wxCloseEvent&)
 {
-    m_modality.End();
-    Destroy();
+    CloseInputDialog(this, m_modality);
 }

@@ -7,8 +7,8 @@
 #include "dialogs/layersdialog.h"
 #include "dialogs/materialdialog.h"
 #include "dialogs/ownmaterialdialog.h"
-#include "odbc/dsnregistry.h"
 #include "model/numtext.h"
+#include "odbc/dsnregistry.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -174,12 +174,9 @@ TEST_F(LayerDialogTest, MaterialNamesTheComponentFileCanHold)
         const char* name;
         const char* refusedChar; // null: accepted
     } cases[] = {
-        {"", nullptr},
-        {"Außenputz – Kalk €", nullptr},
-        {"Gips µ 1½", nullptr},
-        {"Ziegel Ω-Form", "Ω"},
-        {"Dämmung 😀", "😀"},
-        {"Łódź", "Ł"},
+        {"", nullptr},          {"Außenputz – Kalk €", nullptr},
+        {"Gips µ 1½", nullptr}, {"Ziegel Ω-Form", "Ω"},
+        {"Dämmung 😀", "😀"},     {"Łódź", "Ł"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,13 +225,12 @@ TEST_F(LayerDialogTest, NewLayerShowsLabelsAndEmptyFields)
     for (wxWindow* w : ld->GetNumberText()->GetParent()->GetChildren())
         if (auto* st = dynamic_cast<wxStaticText*>(w))
             labels.push_back(S(st->GetLabel()));
-    EXPECT_EQ(labels, (std::vector<std::string>{"Schicht-Nr.:", "Dicke der Schicht d [m] :",
-                                                "Material (Name) :",
-                                                "Wärmeleitfähigkeit λ [W/(m·K)] :",
-                                                "Wasserdampf-Diffusionswiderstandszahl µ min :",
-                                                "Wasserdampf-Diffusionswiderstandszahl µ max :",
-                                                "Art (Tauwasser-Nachweis) :",
-                                                "Rohdichte [kg/m³] :"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"Schicht-Nr.:", "Dicke der Schicht d [m] :",
+                                        "Material (Name) :", "Wärmeleitfähigkeit λ [W/(m·K)] :",
+                                        "Wasserdampf-Diffusionswiderstandszahl µ min :",
+                                        "Wasserdampf-Diffusionswiderstandszahl µ max :",
+                                        "Art (Tauwasser-Nachweis) :", "Rohdichte [kg/m³] :"}));
     EXPECT_EQ(ld->GetClassChoice()->GetSelection(), 0);
     EXPECT_TRUE(ld->GetDensityText()->GetValue().empty());
     EXPECT_EQ(S(Button(ld, LD::ID_OK)->GetLabel()), "OK");
@@ -257,10 +253,9 @@ TEST_F(LayerDialogTest, ControlsAreLaidOutBySizer)
         if (auto* st = dynamic_cast<wxStaticText*>(win))
             labels.push_back(st);
     ASSERT_EQ(labels.size(), 8u);
-    const wxWindow* fields[] = {ld->GetNumberText(),  ld->GetThicknessText(),
-                                ld->GetMaterialText(), ld->GetLambdaText(),
-                                ld->GetMuMinText(),    ld->GetMuMaxText(),
-                                ld->GetClassChoice(),  ld->GetDensityText()};
+    const wxWindow* fields[] = {ld->GetNumberText(),  ld->GetThicknessText(), ld->GetMaterialText(),
+                                ld->GetLambdaText(),  ld->GetMuMinText(),     ld->GetMuMaxText(),
+                                ld->GetClassChoice(), ld->GetDensityText()};
     int fieldsLeft = -1;
     for (size_t i = 0; i < labels.size(); ++i) {
         const wxRect l = labels[i]->GetRect();
@@ -374,6 +369,8 @@ TEST_F(LayerDialogTest, DatabaseOpensTheBrowserAndTakesItsValues)
     // The catalogue's "Gewicht" becomes the layer's density for the proof.
     EXPECT_EQ(ld->GetDensityText()->GetValue(), density);
     EXPECT_TRUE(ld->GetThicknessText()->GetValue().empty());
+    // The thickness, which the catalogue cannot give, is next.
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(ld->GetThicknessText()));
 
     // With a thickness the browser's values pass the checks unchanged.
     Type(ld->GetThicknessText(), "0.015");
@@ -486,14 +483,18 @@ TEST_F(LayerDialogTest, ValuesFromTheMaterialBrowserStillNeedAThickness)
 {
     TLayerDialog* ld = OpenNewLayer();
     ASSERT_NE(ld, nullptr);
-    // What the browser does through the target interface.
+    // What the browser hands over through the target interface.
     TMaterialTarget* target = ld;
-    target->GetMaterialText()->SetValue(U8("Kalkzementputz"));
-    target->GetLambdaText()->SetValue("0.87");
-    target->GetMuMinText()->SetValue("15");
-    target->GetMuMaxText()->SetValue("35");
-    target->GetThicknessText()->SetFocus();
+    target->TakeMaterial({U8("Kalkzementputz"), "0.87", "15", "35", "1800"});
+    Pump();
+    EXPECT_EQ(S(ld->GetMaterialText()->GetValue()), "Kalkzementputz");
+    EXPECT_EQ(S(ld->GetLambdaText()->GetValue()), "0.87");
+    EXPECT_EQ(S(ld->GetMuMinText()->GetValue()), "15");
+    EXPECT_EQ(S(ld->GetMuMaxText()->GetValue()), "35");
+    EXPECT_EQ(S(ld->GetDensityText()->GetValue()), "1800");
     EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
+    // The thickness is what the catalogue cannot give.
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(ld->GetThicknessText()));
 
     SeenMessage seen;
     wxTEST_DIALOG(Click(ld, LD::ID_OK), ExpectMessage(&seen));
@@ -509,6 +510,7 @@ TEST_F(LayerDialogTest, ValuesFromTheMaterialBrowserStillNeedAThickness)
     EXPECT_EQ(l.GetLambda(), 0.87);
     EXPECT_EQ(l.GetMuMin(), 15);
     EXPECT_EQ(l.GetMuMax(), 35);
+    EXPECT_EQ(l.GetDensity(), 1800);
 }
 
 // Numbers the calculation cannot use are refused like a typing error,
@@ -541,8 +543,8 @@ TEST_F(LayerDialogTest, ImplausibleValuesAreRefusedNamingTheField)
         Type(ld->GetMuMinText(), c.muMin);
         Type(ld->GetMuMaxText(), c.muMax);
         const std::string field = c.field;
-        wxTextCtrl* expected = field.find("Dicke") == 0    ? ld->GetThicknessText()
-                               : field.find("Lambda") == 0 ? ld->GetLambdaText()
+        wxTextCtrl* expected = field.find("Dicke") == 0                 ? ld->GetThicknessText()
+                               : field.find("Lambda") == 0              ? ld->GetLambdaText()
                                : field.find("min") != std::string::npos ? ld->GetMuMinText()
                                                                         : ld->GetMuMaxText();
         SeenMessage seen;

@@ -6,10 +6,10 @@
 #include "dialogs/materialdb.h"
 #include "dialogs/materialdialog.h"
 #include "dialogs/materialtarget.h"
-#include "odbc/datasourcesetup.h"
-#include "odbc/dsnregistry.h"
 #include "dialogs/ownmaterialdialog.h"
+#include "odbc/datasourcesetup.h"
 #include "odbc/dbsettings.h"
+#include "odbc/dsnregistry.h"
 #include "odbc/ownmaterial.h"
 
 #include <wx/config.h>
@@ -18,7 +18,6 @@
 namespace {
 
 using namespace dbguitest;
-
 
 // ---------------------------------------------------------------- tables
 
@@ -53,8 +52,8 @@ protected:
 
     wxGrid* NewGrid(int height)
     {
-        auto* grid = new wxGrid(m_frame, wxID_ANY, wxPoint(0, m_nextY), wxSize(700, height),
-                                wxWANTS_CHARS);
+        auto* grid =
+            new wxGrid(m_frame, wxID_ANY, wxPoint(0, m_nextY), wxSize(700, height), wxWANTS_CHARS);
         m_nextY += height + 10;
         return grid;
     }
@@ -118,8 +117,10 @@ TEST_P(GridTableTest, GridIsSetUpAndFollowsTheRecords)
         const char* firstDescription;
     };
     // 10 -> 3 -> 5 -> 11 (more than the grid had) -> 3 -> none.
-    const Step steps[] = {{"1", 3, "Leichthochlochziegel"}, {"2", 5, "Beton 1800"},
-                          {"4", 11, "Platte 1"},            {"1", 3, "Leichthochlochziegel"},
+    const Step steps[] = {{"1", 3, "Leichthochlochziegel"},
+                          {"2", 5, "Beton 1800"},
+                          {"4", 11, "Platte 1"},
+                          {"1", 3, "Leichthochlochziegel"},
                           {"5", 0, ""}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.group);
@@ -173,15 +174,15 @@ TEST_P(GridTableTest, FailedQueriesReportOnlyTheirOwnErrors)
     EXPECT_EQ("Datenbankfehler", caption);
     // The grid is there all the same.
     EXPECT_EQ(10, missing->GetGrid()->GetNumberRows());
-    EXPECT_EQ((std::vector<wxString>{"Satz", "DIN", "Beschreibung"}),
-              Labels(missing->GetGrid()));
+    EXPECT_EQ((std::vector<wxString>{"Satz", "DIN", "Beschreibung"}), Labels(missing->GetGrid()));
 
     int result = 0;
     wxTEST_DIALOG(result = missing->Query(), ExpectMessage(wxOK, &text, &caption));
     EXPECT_EQ(-1, result);
     EXPECT_EQ("Datenbankfehler", caption);
-    EXPECT_TRUE(text.StartsWith(wxString::FromUTF8("Die Abfrage der Materialdatenbank ist fehlgeschlagen.\n\nFile: "
-                                  "materialdb.cpp   Line: ")))
+    EXPECT_TRUE(text.StartsWith(
+        wxString::FromUTF8("Die Abfrage der Materialdatenbank ist fehlgeschlagen.\n\nFile: "
+                           "materialdb.cpp   Line: ")))
         << text;
     EXPECT_NE(wxNOT_FOUND, text.Find("\n\nODBC errors:\n\n")) << text;
     EXPECT_NE(wxNOT_FOUND, text.Lower().Find("fehlt")) << text;
@@ -214,11 +215,13 @@ INSTANTIATE_TEST_SUITE_P(Backends, GridTableTest,
 
 // ---------------------------------------------------------------- browser
 
-// The fields of a layer dialog, in a frame of their own.
+// The fields of a layer dialog, in a frame of their own, filled as the
+// layer dialog fills its own.
 class TargetFrame : public wxFrame, public TMaterialTarget
 {
 public:
-    TargetFrame() : wxFrame(nullptr, wxID_ANY, "Neue Schicht", wxPoint(760, 40), wxSize(400, 300))
+    TargetFrame()
+        : wxFrame(nullptr, wxID_ANY, "Neue Schicht", wxPoint(760, 40), wxSize(400, 300))
     {
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         for (wxTextCtrl*& field : m_fields) {
@@ -230,12 +233,21 @@ public:
         SetSizer(sizer);
     }
 
-    wxTextCtrl* GetThicknessText() override { return m_fields[0]; }
-    wxTextCtrl* GetMaterialText() override { return m_fields[1]; }
-    wxTextCtrl* GetLambdaText() override { return m_fields[2]; }
-    wxTextCtrl* GetMuMinText() override { return m_fields[3]; }
-    wxTextCtrl* GetMuMaxText() override { return m_fields[4]; }
-    wxTextCtrl* GetMaterialDensityText() override { return m_density; }
+    void TakeMaterial(const TMaterialChoice& choice) override
+    {
+        GetMaterialText()->SetValue(choice.material);
+        GetLambdaText()->SetValue(choice.lambda);
+        GetMuMinText()->SetValue(choice.muMin);
+        GetMuMaxText()->SetValue(choice.muMax);
+        m_density->SetValue(choice.density);
+        GetThicknessText()->SetFocus();
+    }
+
+    wxTextCtrl* GetThicknessText() { return m_fields[0]; }
+    wxTextCtrl* GetMaterialText() { return m_fields[1]; }
+    wxTextCtrl* GetLambdaText() { return m_fields[2]; }
+    wxTextCtrl* GetMuMinText() { return m_fields[3]; }
+    wxTextCtrl* GetMuMaxText() { return m_fields[4]; }
     wxString Density() const { return m_density->GetValue(); }
 
     std::vector<wxString> Texts() const
@@ -285,10 +297,7 @@ protected:
         Pump(200);
     }
 
-    wxButton* Button(int id)
-    {
-        return dynamic_cast<wxButton*>(m_browser->FindWindow(id));
-    }
+    wxButton* Button(int id) { return dynamic_cast<wxButton*>(m_browser->FindWindow(id)); }
 
     TargetFrame* m_target = nullptr;
     wxWeakRef<TMaterialDialog> m_browser;
@@ -347,9 +356,9 @@ TEST_F(BrowserTest, OpensWithAllGroupsAndTheFirstMaterialsValues)
             labels.push_back(label->GetLabel());
     }
     ASSERT_EQ(5u, labels.size());
-    EXPECT_EQ((std::vector<wxString>{"Baustoffgruppe.:", "Baustoff :", "Werte :",
-                                     "Eigene Baustoffe :"}),
-              std::vector<wxString>(labels.begin(), labels.begin() + 4));
+    EXPECT_EQ(
+        (std::vector<wxString>{"Baustoffgruppe.:", "Baustoff :", "Werte :", "Eigene Baustoffe :"}),
+        std::vector<wxString>(labels.begin(), labels.begin() + 4));
     // The fixture can be written: no read-only note.
     EXPECT_FALSE(m_browser->GetReadOnlyNote()->IsShown());
 }
@@ -396,9 +405,9 @@ TEST_F(BrowserTest, SecondValueRowIsTransferredOnReturn)
 
     PressKey(WXK_RETURN);
     EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
-    EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05", "3",
-                                     "7"}),
-              m_target->Texts());
+    EXPECT_EQ(
+        (std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05", "3", "7"}),
+        m_target->Texts());
     EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_target->GetThicknessText(); }))
         << "the thickness field has the focus";
 }
@@ -585,7 +594,7 @@ TEST_F(BrowserKeyTest, GridsOpenNoEditor)
         int key;
         const char* what;
     };
-    const Case keys[] = {{'A', "Buchstabe"}, {'7', "Ziffer"},      {WXK_F2, "F2"},
+    const Case keys[] = {{'A', "Buchstabe"},       {'7', "Ziffer"},      {WXK_F2, "F2"},
                          {WXK_SPACE, "Leertaste"}, {WXK_DELETE, "Entf"}, {WXK_BACK, "Rück"}};
     for (wxGrid* grid :
          {m_browser->GetGroupGrid(), m_browser->GetMaterialGrid(), m_browser->GetValueGrid()}) {
@@ -628,12 +637,17 @@ TEST_F(BrowserKeyTest, ArrowKeysChooseAndMarkTheRows)
         const char* firstMaterial;
     };
     const Step steps[] = {
-        {WXK_DOWN, 1, 0, 0, "Beton 1800"},           {WXK_DOWN, 2, 0, 0, "Mineralwolle 035"},
-        {WXK_TAB, 2, 0, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 0, "Mineralwolle 035"},
-        {WXK_TAB, 2, 1, 0, "Mineralwolle 035"},      {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
-        {WXK_UP, 2, 1, 0, "Mineralwolle 035"},       {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+        {WXK_DOWN, 1, 0, 0, "Beton 1800"},
+        {WXK_DOWN, 2, 0, 0, "Mineralwolle 035"},
+        {WXK_TAB, 2, 0, 0, "Mineralwolle 035"},
+        {WXK_DOWN, 2, 1, 0, "Mineralwolle 035"},
+        {WXK_TAB, 2, 1, 0, "Mineralwolle 035"},
+        {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+        {WXK_UP, 2, 1, 0, "Mineralwolle 035"},
+        {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
         // Past the last row: nothing to move to, the row stays marked.
-        {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},     {WXK_PAGEDOWN, 2, 1, 1, "Mineralwolle 035"},
+        {WXK_DOWN, 2, 1, 1, "Mineralwolle 035"},
+        {WXK_PAGEDOWN, 2, 1, 1, "Mineralwolle 035"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.key);
@@ -649,16 +663,22 @@ TEST_F(BrowserKeyTest, ArrowKeysChooseAndMarkTheRows)
     }
     KeyInto(m_browser, WXK_RETURN);
     EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
-    EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05", "3",
-                                     "7"}),
-              m_target->Texts());
+    EXPECT_EQ(
+        (std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05", "3", "7"}),
+        m_target->Texts());
 }
 
 // Return on a value row, a double click on it and "OK" take the same row in
 // the same way.
 TEST_F(BrowserKeyTest, ValueRowIsTakenByReturnDoubleClickAndOK)
 {
-    enum Way { kReturn, kDoubleClick, kButton, kReturnAfterTab };
+    enum Way
+    {
+        kReturn,
+        kDoubleClick,
+        kButton,
+        kReturnAfterTab
+    };
     const std::vector<wxString> second = {"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.05",
                                           "3", "7"};
     for (Way way : {kReturn, kDoubleClick, kButton, kReturnAfterTab}) {
@@ -688,8 +708,7 @@ TEST_F(BrowserKeyTest, ValueRowIsTakenByReturnDoubleClickAndOK)
         EXPECT_EQ(wxID_OK, m_returnCode);
         EXPECT_EQ(second, m_target->Texts());
         EXPECT_EQ("230", m_target->Density());
-        EXPECT_TRUE(
-            WaitFor([&] { return wxWindow::FindFocus() == m_target->GetThicknessText(); }))
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_target->GetThicknessText(); }))
             << "the thickness field has the focus";
         ResetTarget();
     }
@@ -698,7 +717,12 @@ TEST_F(BrowserKeyTest, ValueRowIsTakenByReturnDoubleClickAndOK)
 // What Return and Escape mean depends on where the focus is.
 TEST_F(BrowserKeyTest, ReturnAndEscapeByFocus)
 {
-    enum class Then { kTakesFirstValueSet, kTakesNothing, kOpensEditor };
+    enum class Then
+    {
+        kTakesFirstValueSet,
+        kTakesNothing,
+        kOpensEditor
+    };
     struct Case
     {
         const char* what;
@@ -747,8 +771,8 @@ TEST_F(BrowserKeyTest, ReturnAndEscapeByFocus)
             EXPECT_EQ(kUntouched, m_target->Texts());
         } else {
             EXPECT_EQ(wxID_OK, m_returnCode);
-            EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"),
-                                             "0.045", "5", "5"}),
+            EXPECT_EQ((std::vector<wxString>{"", wxString::FromUTF8("Holzfaserdämmplatte"), "0.045",
+                                             "5", "5"}),
                       m_target->Texts());
             ResetTarget();
         }
@@ -763,8 +787,8 @@ TEST_F(BrowserKeyTest, TextsAreShownWhole)
     for (int groupRow : {0, 3}) {
         SCOPED_TRACE(groupRow);
         ClickCell(m_browser->GetGroupGrid(), groupRow);
-        for (wxGrid* grid : {m_browser->GetGroupGrid(), m_browser->GetMaterialGrid(),
-                             m_browser->GetValueGrid()}) {
+        for (wxGrid* grid :
+             {m_browser->GetGroupGrid(), m_browser->GetMaterialGrid(), m_browser->GetValueGrid()}) {
             SCOPED_TRACE(grid->GetId());
             wxClientDC dc(grid);
             dc.SetFont(grid->GetLabelFont());
@@ -937,8 +961,7 @@ TEST_P(OwnMaterialTest, AddChangeAndDeleteThroughTheBrowser)
 
     // Delete it after the question.
     wxString question;
-    wxTEST_DIALOG(ClickWindow(Button(TMaterialDialog::ID_DELETE)),
-                  ExpectMessage(wxYES, &question));
+    wxTEST_DIALOG(ClickWindow(Button(TMaterialDialog::ID_DELETE)), ExpectMessage(wxYES, &question));
     EXPECT_NE(wxNOT_FOUND, question.Find("Dampfbremse; 'neu'")) << question;
     EXPECT_TRUE(WaitFor([&] { return materials->GetNumberRows() == 0; }));
     EXPECT_EQ(0, m_browser->GetValueGrid()->GetNumberRows());
@@ -999,6 +1022,31 @@ TEST_P(OwnMaterialTest, WrongInputKeepsTheEditorOpenWithWhatWasTyped)
     EXPECT_TRUE(m_browser->IsEnabled());
 }
 
+// Return on the editor's focused "Abbrechen" means that button, as in every
+// input dialog: a complete entry is not stored.
+TEST_P(OwnMaterialTest, ReturnOnAbbrechenStoresNothing)
+{
+    Open();
+    ASSERT_TRUE(m_browser);
+    ClickWindow(Button(TMaterialDialog::ID_NEW));
+    TOwnMaterialDialog* editor = Editor();
+    ASSERT_TRUE(editor);
+    editor->GetNameText()->SetValue("Nicht speichern");
+    editor->GetSourceText()->SetValue("Datenblatt");
+    editor->GetLambdaText()->SetValue("0.5");
+    editor->GetDensityText()->SetValue("1000");
+    editor->GetMuMinText()->SetValue("10");
+    editor->GetMuMaxText()->SetValue("20");
+    wxWindow* cancel = editor->FindWindow(TOwnMaterialDialog::ID_CANCEL);
+    ASSERT_TRUE(cancel);
+    cancel->SetFocus();
+    Pump();
+    ASSERT_EQ(cancel, wxWindow::FindFocus());
+    KeyInto(editor, WXK_RETURN);
+    EXPECT_TRUE(WaitFor([&] { return !m_browser->GetOwnMaterialEditor(); }));
+    EXPECT_EQ(-1, OwnGroupRow()) << "stored on Return over \"Abbrechen\"";
+}
+
 TEST_P(OwnMaterialTest, ReadOnlySourceSaysSoAndStaysUsable)
 {
     if (GetParam().pg) {
@@ -1026,9 +1074,9 @@ TEST_P(OwnMaterialTest, ReadOnlySourceSaysSoAndStaysUsable)
     EXPECT_NE(wxNOT_FOUND, m_browser->GetMaterialGrid()->GetCellValue(2, 2).Find("Sandstein"));
     ClickWindow(Button(TMaterialDialog::ID_OK));
     EXPECT_TRUE(WaitFor([&] { return !m_browser; }));
-    EXPECT_EQ((std::vector<wxString>{"", U("Sandstein (Quarzit), Rohdichte 2600"), "2.3", "30",
-                                     "40"}),
-              m_target->Texts());
+    EXPECT_EQ(
+        (std::vector<wxString>{"", U("Sandstein (Quarzit), Rohdichte 2600"), "2.3", "30", "40"}),
+        m_target->Texts());
 }
 
 TEST_P(OwnMaterialTest, RightsLostWhileOpenKeepTheInputAndSaySo)
