@@ -11,17 +11,19 @@ src=${1:?usage: check_layers.sh SRCDIR [PROGRAM...]}
 shift
 
 # Folder: the folders its files may include (itself included).
+# fileio is at the bottom: it includes nothing of ours, every folder may use it.
 declare -A allowed=(
-    [model]="model"
-    [page]="model page"
-    [odbc]="model odbc"
-    [cairo]="model page cairo"
-    [cli]="model cairo cli"
-    [document]="model document"
-    [resources]="resources"
-    [view]="model page document view"
-    [dialogs]="model document odbc resources dialogs"
-    [app]="model page odbc cairo document resources view dialogs app"
+    [fileio]="fileio"
+    [model]="fileio model"
+    [page]="fileio model page"
+    [odbc]="fileio model odbc"
+    [cairo]="fileio model page cairo"
+    [cli]="fileio model cairo cli"
+    [document]="fileio model document"
+    [resources]="fileio resources"
+    [view]="fileio model page document view"
+    [dialogs]="fileio model document odbc resources dialogs"
+    [app]="fileio model page odbc cairo document resources view dialogs app"
 )
 
 failures=0
