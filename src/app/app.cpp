@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -32,18 +33,36 @@ wxIMPLEMENT_APP_NO_MAIN(TApp);
 
 namespace {
 
-// The component template: its views are shown by the main frame.
+// A file read and parsed to decide whether it can be opened, kept for the
+// document that opens it next.
+struct TCheckedFile
+{
+    wxString path;
+    std::unique_ptr<TComponent> component;
+};
+
+// The component template: its views are shown by the main frame; a new
+// document takes the checked file.
 class TDocTemplate : public wxDocTemplate
 {
 public:
-    TDocTemplate(wxDocManager* manager, TViewHost* host)
+    TDocTemplate(wxDocManager* manager, TViewHost* host, TCheckedFile* checked)
         : wxDocTemplate(manager, "Temperaturverlauf", "*.tkv", "", "tkv", "TKV Doc", "TKV View",
                         wxCLASSINFO(TDocument), wxCLASSINFO(TView), wxTEMPLATE_VISIBLE),
-          m_host(host)
+          m_host(host),
+          m_checked(checked)
     {
     }
 
 protected:
+    wxDocument* DoCreateDocument() override
+    {
+        wxDocument* doc = wxDocTemplate::DoCreateDocument();
+        if (auto* own = dynamic_cast<TDocument*>(doc); own && m_checked->component)
+            own->SetPreloaded(m_checked->path, std::move(m_checked->component));
+        return doc;
+    }
+
     wxView* DoCreateView() override
     {
         wxView* view = wxDocTemplate::DoCreateView();
@@ -54,6 +73,7 @@ protected:
 
 private:
     TViewHost* m_host;
+    TCheckedFile* m_checked;
 };
 
 // The print preview within the screen of the window it was opened from: the
@@ -83,6 +103,7 @@ public:
 
 // Checks a file before the open closes the current document: what cannot
 // be read leaves the document as it was and never enters the file history.
+// What the check read is what the document gets: the file is read once.
 class TDocManager : public wxDocManager
 {
 public:
@@ -114,11 +135,18 @@ public:
         SaveHistory();
     }
 
+    TCheckedFile* GetCheckedFile() { return &m_checked; }
+
     wxDocument* CreateDocument(const wxString& path, long flags) override
     {
-        if (!(flags & wxDOC_NEW) && !path.empty() && !CanOpen(path))
+        const bool checked = m_checked.component && m_checked.path == path;
+        if (!(flags & wxDOC_NEW) && !path.empty() && !checked && !CanOpen(path))
             return nullptr;
-        return wxDocManager::CreateDocument(path, flags);
+        wxDocument* doc = wxDocManager::CreateDocument(path, flags);
+        // Not taken when the file was open already or the old document
+        // stayed: the next open reads the file again.
+        m_checked = TCheckedFile();
+        return doc;
     }
 
     wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int count, wxString& path,
@@ -139,6 +167,8 @@ public:
 
 private:
     static constexpr const char* kHistoryPath = "/Zuletzt";
+
+    TCheckedFile m_checked;
 
     void SaveHistory()
     {
@@ -176,10 +206,12 @@ private:
             frame->DocumentOpened(GetCurrentDocument() != nullptr);
     }
 
-    static bool CanOpen(const wxString& path)
+    bool CanOpen(const wxString& path)
     {
         std::string error;
-        if (LoadComponentFile(std::string(path.fn_str()), &error))
+        m_checked.path = path;
+        m_checked.component = LoadComponentFile(std::string(path.fn_str()), &error);
+        if (m_checked.component)
             return true;
         wxLogError(wxString::FromUTF8("Die Datei \"%s\" wird nicht geöffnet: %s."), path,
                    wxString::FromUTF8(error.c_str()));
@@ -287,7 +319,7 @@ bool TApp::OnInit()
                       static_cast<int>(screen.GetHeight() * 0.8));
     m_frame = new TFrame(m_docManager, nullptr, wxID_ANY, "", wxPoint(10, 10), size,
                          wxDEFAULT_FRAME_STYLE);
-    new TDocTemplate(m_docManager, m_frame);
+    new TDocTemplate(m_docManager, m_frame, manager->GetCheckedFile());
     m_docManager->SetMaxDocsOpen(1);
     manager->LoadHistory();
 

@@ -3,7 +3,7 @@
 #include "app/resultexport.h"
 
 #include "document/document.h"
-#include "document/safesave.h"
+#include "fileio/safesave.h"
 #include "format/jsonreport.h"
 #include "format/report.h"
 #include "model/numtext.h"
@@ -15,6 +15,7 @@
 #include <wx/msgdlg.h>
 
 #include <cstring>
+
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "cairo/cairopagecanvas.h"
 #include "cairo/cairosurface.h"
+#include "fileio/safesave.h"
 #include "model/numtext.h"
 #include "page/pagepainter.h"
 
@@ -12,12 +13,7 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -231,44 +227,5 @@ bool WritePageImage(const std::string& path, TImageFormat format, const TCompone
 {
     std::string bytes;
     return RenderPageImage(format, component, screen, area, &bytes, error, kind) &&
-           WriteFileReplacing(path, bytes, error);
-}
-
-bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string* error)
-{
-    std::string tmp = path + ".XXXXXX";
-    const int fd = mkstemp(&tmp[0]);
-    if (fd < 0) {
-        *error = std::strerror(errno);
-        return false;
-    }
-    // mkstemp makes the file private; an image is as readable as any new file.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-
-    size_t done = 0;
-    int err = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            break;
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (!err && fsync(fd) != 0)
-        err = errno;
-    if (close(fd) != 0 && !err)
-        err = errno;
-    if (!err && std::rename(tmp.c_str(), path.c_str()) != 0)
-        err = errno;
-    if (err) {
-        std::remove(tmp.c_str());
-        *error = std::strerror(err);
-        return false;
-    }
-    return true;
+           SaveFileSafely(path, bytes, error);
 }

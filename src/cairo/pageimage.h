@@ -40,9 +40,9 @@ TPageImageArea MeasurePageImage(const TComponent& component, const TPageSize& sc
                                 TPageKind kind = TPageKind::Graphical);
 
 // Draws the page into a PNG (one pixel a unit), an SVG (one px a unit) or a
-// one-page PDF (at the screen's 96 units an inch) and writes it to path,
-// replacing the file only once the whole image is written. False with a
-// German reason in *error.
+// one-page PDF (at the screen's 96 units an inch) and writes it to path
+// through SaveFileSafely: an existing file is replaced only once the whole
+// image is written. False with a German reason, or the system's, in *error.
 bool WritePageImage(const std::string& path, TImageFormat format, const TComponent& component,
                     const TPageSize& screen, const TPageImageArea& area, std::string* error,
                     TPageKind kind = TPageKind::Graphical);
@@ -57,9 +57,5 @@ bool RenderPageImage(TImageFormat format, const TComponent& component, const TPa
 void DrawPageArea(cairo_t* cr, const TComponent& component, const TPageSize& screen,
                   const TPageRect& area, std::vector<TPageText>* texts,
                   TPageKind kind = TPageKind::Graphical);
-
-// Writes bytes to path through a temporary file beside it, so that a failed
-// write leaves an existing file as it was. False with the system's reason.
-bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string* error);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "cairo/pageimage.h"
 #include "cairo/pagereport.h"
+#include "fileio/safesave.h"
 #include "model/component.h"
 #include "model/componentfile.h"
 #include "model/numtext.h"
@@ -174,7 +175,7 @@ int RunPdf(const std::vector<std::string>& args)
     try {
         std::string bytes, error;
         if (!RenderPdfReport(entries, header, screen, &bytes, &error) ||
-            !WriteFileReplacing(out, bytes, &error)) {
+            !SaveFileSafely(out, bytes, &error)) {
             std::cerr << "tkv-calc: " << out << ": " << error << "\n";
             return std::max(status, 1);
         }

@@ -2,7 +2,7 @@
 
 #include "document/document.h"
 
-#include "document/safesave.h"
+#include "fileio/safesave.h"
 #include "model/componentfile.h"
 
 #include <wx/cmdproc.h>
@@ -11,7 +11,6 @@
 #include <wx/log.h>
 
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
@@ -167,23 +166,32 @@ std::istream& TDocument::LoadObject(std::istream& stream)
     return stream;
 }
 
+void TDocument::SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component)
+{
+    m_preloadedPath = path;
+    m_preloaded = std::move(component);
+}
+
 bool TDocument::DoOpenDocument(const wxString& file)
 {
-    std::ifstream in(static_cast<const char*>(file.fn_str()), std::ios::binary);
-    if (!in) {
-        wxLogError(_("File \"%s\" could not be opened for reading."), file);
-        return false;
+    std::unique_ptr<TComponent> loaded = std::move(m_preloaded);
+    if (!loaded || m_preloadedPath != file) {
+        std::string error;
+        loaded = LoadComponentFile(std::string(file.fn_str()), &error);
+        if (!loaded) {
+            wxLogError(wxString::FromUTF8("Die Datei \"%s\" wird nicht geöffnet: %s."), file,
+                       wxString::FromUTF8(error.c_str()));
+            return false;
+        }
     }
-    LoadObject(in);
-    if (!m_loadError.empty()) {
-        wxLogError(wxString::FromUTF8("Die Datei \"%s\" wird nicht geöffnet: %s."), file,
-                   m_loadError);
-        return false;
-    }
-    if (!in) {
-        wxLogError(_("Failed to read document from the file \"%s\"."), file);
-        return false;
-    }
+    // Read as a new document's component is: taking it over is the same as
+    // reading into this one. Nothing before it can be undone.
+    m_component = std::move(loaded);
+    m_component->SetListener(this);
+    if (wxCommandProcessor* processor = GetCommandProcessor())
+        processor->ClearCommands();
+    m_savedSerial = 0;
+    Modify(false);
     return true;
 }
 

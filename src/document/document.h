@@ -42,6 +42,11 @@ public:
     // longer be reached by undo or redo.
     void CommandGone(long serial);
 
+    // A component that LoadComponentFile made of path for a check before
+    // the open: the next open of that path takes it instead of reading and
+    // parsing the file again.
+    void SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component);
+
     std::ostream& SaveObject(std::ostream& stream) override;
     std::istream& LoadObject(std::istream& stream) override;
 
@@ -53,7 +58,8 @@ protected:
     // Saves through a temporary file in the same folder, renamed over the
     // old file only when everything was written and synced.
     bool DoSaveDocument(const wxString& file) override;
-    // Refuses what cannot be a component file with a message naming it.
+    // Reads the file whole once, or takes what SetPreloaded gave for it;
+    // refuses what cannot be a component file with a message naming it.
     bool DoOpenDocument(const wxString& file) override;
 
 private:
@@ -69,6 +75,10 @@ private:
     wxString m_loadError;   // why the last LoadObject refused the file
     long m_nextSerial = 1;  // of the next command
     long m_savedSerial = 0; // the step that was saved or loaded; -1: unreachable
+
+    // What SetPreloaded gave, for the next open of that path.
+    wxString m_preloadedPath;
+    std::unique_ptr<TComponent> m_preloaded;
 
     wxDECLARE_DYNAMIC_CLASS(TDocument);
     wxDECLARE_NO_COPY_CLASS(TDocument);

@@ -2,15 +2,14 @@
 
 #include "model/componentfile.h"
 
+#include "fileio/wholefile.h"
 #include "model/component.h"
 #include "model/numtext.h"
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -230,13 +229,17 @@ void ApplyProofLine(const std::string& line, TProofSettings& p, TLayerList& laye
     }
 }
 
+wxString TooLargeReason()
+{
+    return CFormat("keine Bauteildatei: größer als %zu MB", kMaxComponentFileBytes / (1024 * 1024));
+}
+
 // Why the bytes cannot be a component file, or empty. Only what no
 // component file, however damaged or hand-edited, looks like is refused.
 wxString NotAComponentFile(const std::string& bytes)
 {
     if (bytes.size() > kMaxComponentFileBytes)
-        return CFormat("keine Bauteildatei: größer als %zu MB",
-                       kMaxComponentFileBytes / (1024 * 1024));
+        return TooLargeReason();
     if (bytes.find('\0') != std::string::npos)
         return wxString::FromUTF8("keine Bauteildatei: sie enthält ein Nullbyte");
     // The first value (blank lines skipped) is the flag, a whole number
@@ -441,32 +444,10 @@ bool ReadComponentFile(const std::string& bytes, TComponent& c, wxString* error)
 
 std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::string* error)
 {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        *error = std::strerror(errno);
-        return nullptr;
-    }
-    if (S_ISDIR(st.st_mode)) {
-        *error = std::strerror(EISDIR);
-        return nullptr;
-    }
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        *error = std::strerror(errno);
-        return nullptr;
-    }
-    // One byte past the limit is enough to refuse the file (a device may
-    // not end at all).
     std::string bytes;
-    char buf[65536];
-    size_t got;
-    while (bytes.size() <= kMaxComponentFileBytes && (got = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, got);
-    const bool failed = std::ferror(f) != 0;
-    const int err = errno;
-    std::fclose(f);
-    if (failed) {
-        *error = std::strerror(err);
+    int err = 0;
+    if (!ReadWholeFile(path, kMaxComponentFileBytes, &bytes, &err)) {
+        *error = err == EFBIG ? ToUtf8(TooLargeReason()) : std::strerror(err);
         return nullptr;
     }
     auto c = std::make_unique<TComponent>();

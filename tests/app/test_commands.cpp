@@ -139,11 +139,14 @@ TEST_F(Commands, CancelledSaveQuestionKeepsTheModifiedDocument)
 namespace {
 
 // Answers the save question with No and lets the chosen file vanish in the
-// meantime, so that the open fails after the old document was closed.
+// meantime, between the check of the file and its open.
 class TDiscardAndRemove : public wxExpectModalBase<wxMessageDialog, TDiscardAndRemove>
 {
 public:
-    explicit TDiscardAndRemove(const wxString& path) : m_path(path) {}
+    explicit TDiscardAndRemove(const wxString& path)
+        : m_path(path)
+    {
+    }
 
 protected:
     int OnInvoked(wxMessageDialog*) const override
@@ -164,8 +167,18 @@ TEST_F(Commands, OpenThatEndsWithoutADocumentDisablesEverything)
     apptest::WriteBytes(path, apptest::WallFile());
     apptest::AddLayer("Putz");
 
-    wxTEST_DIALOG(apptest::Command(ID_OPEN), apptest::TExpectFile(path),
-                  TDiscardAndRemove(path));
+    // The file goes while the save question is open: the open takes what
+    // the check before it read, the file is not read again.
+    wxTEST_DIALOG(apptest::Command(ID_OPEN), apptest::TExpectFile(path), TDiscardAndRemove(path));
+    ASSERT_NE(tkvtest::Document(), nullptr);
+    EXPECT_EQ(tkvtest::Document()->GetFilename(), path);
+    EXPECT_EQ(tkvtest::Document()->GetComponent()->GetLayers()->GetCount(), 1);
+    EXPECT_FALSE(wxFileExists(path));
+
+    // An open can still end without a document (no memory for the new one,
+    // say): what the frame does then.
+    ASSERT_TRUE(tkvtest::App().GetDocManager()->CloseDocuments(false));
+    tkvtest::Frame()->DocumentOpened(false);
 
     TFrame* frame = tkvtest::Frame();
     EXPECT_EQ(tkvtest::Document(), nullptr);
@@ -178,7 +191,6 @@ TEST_F(Commands, OpenThatEndsWithoutADocumentDisablesEverything)
     EXPECT_FALSE(SimToolEnabled());
     EXPECT_EQ(frame->GetCanvas()->GetView(), nullptr);
     EXPECT_EQ(frame->GetCanvas()->GetHoverView(), nullptr);
-    EXPECT_NE(tkvtest::LogText().Find("weg.tkv"), wxNOT_FOUND) << U8(tkvtest::LogText());
 
     // Mouse events on the empty canvas do nothing, and a new document
     // brings the edit commands back.
@@ -211,8 +223,9 @@ TEST_F(Commands, ToolEnterShowsTheToolHelpInFieldOne)
         {ID_TOOL_SIMULATION, nullptr,
          "Startet bei einem geladenen Dokument eine Simulation, die im Range der "
          "Simulationswerte (rechts) durchgeführt wird"},
-        {-1, "", "Startet bei einem geladenen Dokument eine Simulation, die im Range der "
-                 "Simulationswerte (rechts) durchgeführt wird"},
+        {-1, "",
+         "Startet bei einem geladenen Dokument eine Simulation, die im Range der "
+         "Simulationswerte (rechts) durchgeführt wird"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -234,8 +247,7 @@ TEST_F(Commands, ToolEnterShowsTheToolHelpInFieldOne)
 TEST_F(Commands, AboutBoxTextAndCaption)
 {
     wxString caption, message;
-    wxTEST_DIALOG(apptest::Command(ID_ABOUT),
-                  apptest::TExpectMessage(wxID_OK, &caption, &message));
+    wxTEST_DIALOG(apptest::Command(ID_ABOUT), apptest::TExpectMessage(wxID_OK, &caption, &message));
     EXPECT_EQ(U8(caption), "Über TKV-Dodivi 2003");
     const std::string text = U8(message);
     // What it is, its version from the build, its norms and its licence; no
@@ -277,8 +289,7 @@ TEST_F(Commands, MissingHelpBookGivesAMessage)
     frame->SetHelpLoaded(help->Initialize(TApp::GetHelpBookPath()));
 
     wxString message;
-    wxTEST_DIALOG(apptest::Command(ID_HELP),
-                  apptest::TExpectMessage(wxID_OK, nullptr, &message));
+    wxTEST_DIALOG(apptest::Command(ID_HELP), apptest::TExpectMessage(wxID_OK, nullptr, &message));
     wxRenameFile(book + ".weg", book);
     EXPECT_NE(message.Find("TKVHilfe1"), wxNOT_FOUND) << U8(message);
     EXPECT_EQ(help->GetFrame(), nullptr);

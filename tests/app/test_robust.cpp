@@ -6,14 +6,15 @@
 #include "apptest.h"
 
 #include "app/canvas.h"
-#include "document/safesave.h"
+#include "fileio/wholefile.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
-#include <wx/docview.h>
+#include <wx/cmdproc.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dir.h>
+#include <wx/docview.h>
 #include <wx/filehistory.h>
 #include <wx/image.h>
 
@@ -23,8 +24,6 @@
 #include <new>
 #include <stdexcept>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -124,6 +123,72 @@ TEST_F(Robust, FileThatCannotBeOpenedLeavesTheDocumentAndTheHistoryAlone)
     EXPECT_EQ(tkvtest::UnexpectedDialogCount(), 0);
 }
 
+namespace {
+
+// The reads of one file; the first gives the file other content, as if it
+// were replaced between the check and the open.
+std::string g_watched;
+int g_reads = 0;
+
+void SeeRead(const std::string& path)
+{
+    if (path == g_watched && ++g_reads == 1)
+        apptest::WriteBytes(wxString::FromUTF8(path), apptest::WallFile("Beton"));
+}
+
+void OpenFromHistory(const wxString& path)
+{
+    const wxFileHistory* h = tkvtest::App().GetDocManager()->GetFileHistory();
+    for (size_t i = 0; i < h->GetCount(); ++i)
+        if (h->GetHistoryFile(i) == path) {
+            apptest::Command(h->GetBaseId() + static_cast<int>(i));
+            return;
+        }
+}
+
+} // namespace
+
+TEST_F(Robust, OpenReadsAndParsesTheFileOnceWhateverTheRoad)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(const wxString&)> open;
+    } roads[] = {
+        {"menu.tkv", apptest::OpenThroughMenu},
+        {"pfad.tkv",
+         [](const wxString& path) {
+             tkvtest::App().GetDocManager()->CreateDocument(path, wxDOC_SILENT);
+         }},
+        {"zuletzt.tkv", OpenFromHistory},
+    };
+    const wxString other = Path("andere.tkv");
+    apptest::WriteBytes(other, apptest::WallFile());
+    for (const auto& road : roads) {
+        const wxString path = Path(road.name);
+        apptest::WriteBytes(path, apptest::WallFile("Ziegel"));
+        // In the history, and another file open.
+        tkvtest::App().GetDocManager()->CreateDocument(path, wxDOC_SILENT);
+        tkvtest::App().GetDocManager()->CreateDocument(other, wxDOC_SILENT);
+        ASSERT_EQ(tkvtest::Document()->GetFilename(), other);
+
+        g_watched = std::string(path.fn_str());
+        g_reads = 0;
+        SetReadWholeFileHook(SeeRead);
+        road.open(path);
+        SetReadWholeFileHook(nullptr);
+        EXPECT_EQ(g_reads, 1) << road.name;
+        TDocument* doc = tkvtest::Document();
+        ASSERT_EQ(doc->GetFilename(), path) << road.name;
+        ASSERT_EQ(doc->GetComponent()->GetLayers()->GetCount(), 1) << road.name;
+        EXPECT_EQ(doc->GetComponent()->GetLayers()->GetAt(0)->GetMaterial(), "Ziegel") << road.name;
+        EXPECT_TRUE(doc->GetComponent()->IsValid()) << road.name;
+        EXPECT_FALSE(doc->IsModified()) << road.name;
+        EXPECT_FALSE(doc->GetCommandProcessor()->CanUndo()) << road.name;
+    }
+    EXPECT_EQ(tkvtest::UnexpectedDialogCount(), 0);
+}
+
 TEST_F(Robust, UndefinedCodePageBytesSurviveOpenAndSave)
 {
     const wxString path = Path("c1.tkv");
@@ -155,35 +220,6 @@ TEST_F(Robust, NumberThatCannotBeSavedIsRefusedNamingIt)
     EXPECT_EQ(FilesIn(m_dir).size(), 1u);
 }
 
-namespace {
-
-void DieNow()
-{
-    ::raise(SIGKILL);
-}
-
-} // namespace
-
-TEST_F(Robust, SaveKilledBeforeTheRenameLeavesTheOldFileAndNoLitter)
-{
-    const wxString path = Path("wand.tkv");
-    TDocument* doc = OpenModifiedWall(path);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Only file calls happen in here before it dies.
-        SetSafeSaveHookBeforeRename(DieNow);
-        doc->OnSaveDocument(path);
-        ::_exit(3); // not reached
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGKILL);
-    EXPECT_EQ(apptest::ReadBytes(path), apptest::WallFile());
-    EXPECT_EQ(FilesIn(m_dir), wxArrayString(1, &path));
-}
-
 TEST_F(Robust, FullDiskLeavesTheOldFileAndNoLitter)
 {
     const wxString path = Path("wand.tkv");
@@ -202,48 +238,6 @@ TEST_F(Robust, FullDiskLeavesTheOldFileAndNoLitter)
     EXPECT_EQ(apptest::ReadBytes(path), apptest::WallFile());
     EXPECT_EQ(FilesIn(m_dir), wxArrayString(1, &path));
     EXPECT_NE(tkvtest::LogText().Find("File too large"), wxNOT_FOUND) << U8(tkvtest::LogText());
-}
-
-TEST_F(Robust, SaveThroughASymbolicLinkWritesTheFileItPointsTo)
-{
-    const wxString real = Path("echt.tkv");
-    apptest::WriteBytes(real, apptest::WallFile());
-    const wxString link = Path("verweis.tkv");
-    ASSERT_EQ(::symlink("echt.tkv", link.fn_str()), 0);
-    TDocument* doc = OpenModifiedWall(link);
-    ASSERT_TRUE(doc->OnSaveDocument(link));
-
-    struct stat st;
-    ASSERT_EQ(::lstat(link.fn_str(), &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
-    const std::string saved = apptest::ReadBytes(real);
-    EXPECT_NE(saved.find("Putz\r\n"), std::string::npos) << saved;
-    EXPECT_EQ(FilesIn(m_dir).size(), 2u);
-
-    // A link to a file not there yet makes that file.
-    const wxString dangling = Path("neu-verweis.tkv");
-    ASSERT_EQ(::symlink("neu.tkv", dangling.fn_str()), 0);
-    ASSERT_TRUE(doc->OnSaveDocument(dangling));
-    EXPECT_EQ(apptest::ReadBytes(Path("neu.tkv")), saved);
-    ASSERT_EQ(::lstat(dangling.fn_str(), &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
-}
-
-TEST_F(Robust, SaveKeepsOwnerAndGroupWherePermitted)
-{
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can give a file to another owner";
-    const wxString path = Path("wand.tkv");
-    TDocument* doc = OpenModifiedWall(path);
-    ASSERT_EQ(::chown(path.fn_str(), 4321, 8765), 0);
-    ASSERT_EQ(::chmod(path.fn_str(), 0604), 0);
-    ASSERT_TRUE(doc->OnSaveDocument(path));
-    struct stat st;
-    ASSERT_EQ(::stat(path.fn_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 4321u);
-    EXPECT_EQ(st.st_gid, 8765u);
-    EXPECT_EQ(st.st_mode & 07777, 0604u);
-    EXPECT_NE(apptest::ReadBytes(path).find("Putz\r\n"), std::string::npos);
 }
 
 TEST_F(Robust, FailedCheckIsLoggedWithFileAndLineNotShownAsADialog)

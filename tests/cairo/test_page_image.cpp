@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cairo/pageimage.h"
+#include "fileio/safesave.h"
 #include "model/component.h"
 #include "model/componentfile.h"
 #include "model/numtext.h"
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -143,8 +146,7 @@ TEST(PageImage, GlaserCurvesShowInsideTheFrame)
     std::ofstream(png, std::ios::binary) << bytes;
     // Pixels per colour inside the diagram's frame (left 120, top 130).
     const TToolRun r = Shell("convert '" + png + "' -crop 600x300+" + std::to_string(125) + "+" +
-                             std::to_string(135 - area.rect.y) +
-                             " -format %c histogram:info:-");
+                             std::to_string(135 - area.rect.y) + " -format %c histogram:info:-");
     ASSERT_EQ(r.status, 0) << r.out;
     const auto count = [&](const std::string& hex) {
         const size_t at = r.out.find(hex);
@@ -213,31 +215,54 @@ TEST(PageImage, SvgTextsAreMarkupSafe)
     EXPECT_EQ(svg.find("<alt>"), std::string::npos);
 
     const std::string dir = TempFolder("markup");
-    ASSERT_TRUE(WriteFileReplacing(dir + "/p.svg", svg, &error)) << error;
+    ASSERT_TRUE(SaveFileSafely(dir + "/p.svg", svg, &error)) << error;
     const TToolRun rsvg = Shell("rsvg-convert -o '" + dir + "/p.png' '" + dir + "/p.svg'");
     EXPECT_EQ(rsvg.status, 0) << rsvg.out;
 }
 
-TEST(PageImage, FailedWriteKeepsTheOldFile)
+// The image goes through the safe save: the bytes are the rendered ones, a
+// link stays a link, an existing file keeps its mode, a new one gets the
+// umask, and a failure leaves what was there.
+TEST(PageImage, WrittenThroughTheSafeSave)
 {
+    const std::unique_ptr<TComponent> c = Example();
+    const TPageImageArea area = MeasurePageImage(*c, kScreen);
+    std::string png, error;
+    ASSERT_TRUE(RenderPageImage(TImageFormat::Png, *c, kScreen, area, &png, &error)) << error;
     const std::string dir = TempFolder("replace");
-    std::string error;
-    EXPECT_FALSE(WriteFileReplacing(dir + "/missing/page.png", "x", &error));
+    auto write = [&](const std::string& path) {
+        error.clear();
+        return WritePageImage(path, TImageFormat::Png, *c, kScreen, area, &error);
+    };
+
+    const mode_t oldMask = umask(027);
+    EXPECT_TRUE(write(dir + "/neu.png")) << error;
+    umask(oldMask);
+    struct stat st;
+    ASSERT_EQ(stat((dir + "/neu.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Slurp(dir + "/neu.png"), png);
+
+    std::system(
+        ("printf alt > '" + dir + "/page.png' && chmod 604 '" + dir + "/page.png'").c_str());
+    ASSERT_EQ(symlink("page.png", (dir + "/verweis.png").c_str()), 0);
+    EXPECT_TRUE(write(dir + "/verweis.png")) << error;
+    ASSERT_EQ(lstat((dir + "/verweis.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
+    EXPECT_EQ(Slurp(dir + "/page.png"), png);
+    ASSERT_EQ(stat((dir + "/page.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+
+    EXPECT_FALSE(write(dir + "/missing/page.png"));
     EXPECT_EQ(error, "No such file or directory");
-
-    const std::string path = dir + "/page.png";
-    ASSERT_TRUE(WriteFileReplacing(path, "old", &error)) << error;
-    ASSERT_TRUE(WriteFileReplacing(path, "new page", &error)) << error;
-    EXPECT_EQ(Slurp(path), "new page");
-
     // A folder in the way of the file: the rename fails, nothing is left.
-    const std::string blocked = dir + "/blocked.png";
-    std::system(("mkdir -p '" + blocked + "/inner'").c_str());
-    EXPECT_FALSE(WriteFileReplacing(blocked, "x", &error));
-    EXPECT_FALSE(error.empty());
+    std::system(("mkdir -p '" + dir + "/blocked.png/inner'").c_str());
+    EXPECT_FALSE(write(dir + "/blocked.png"));
+    EXPECT_EQ(error, "Is a directory");
     std::vector<std::string> names = FolderEntries(dir);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"blocked.png", "page.png"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"blocked.png", "neu.png", "page.png", "verweis.png"}));
 }
 
 } // namespace

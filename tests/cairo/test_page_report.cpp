@@ -2,6 +2,7 @@
 
 #include "cairo/pageimage.h"
 #include "cairo/pagereport.h"
+#include "fileio/safesave.h"
 #include "model/component.h"
 #include "model/componentfile.h"
 
@@ -9,7 +10,6 @@
 #include "toolrun.h"
 
 #include <gtest/gtest.h>
-
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +42,7 @@ std::string WriteReport(const std::vector<TReportEntry>& entries, const char* na
     std::string bytes, error;
     EXPECT_TRUE(RenderPdfReport(entries, kHeader, kScreen, &bytes, &error)) << error;
     const std::string path = testing::TempDir() + name;
-    EXPECT_TRUE(WriteFileReplacing(path, bytes, &error)) << error;
+    EXPECT_TRUE(SaveFileSafely(path, bytes, &error)) << error;
     return path;
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef TKV_DOCUMENT_SAFESAVE_H
-#define TKV_DOCUMENT_SAFESAVE_H
+#ifndef TKV_FILEIO_SAFESAVE_H
+#define TKV_FILEIO_SAFESAVE_H
 
 #include <string>
 
@@ -23,6 +23,10 @@ enum class TSaveStep
 // group and permissions of an existing target are kept where permitted. On
 // every failure the temporary file is removed and *err gets errno.
 TSaveStep SaveFileSafely(const std::string& path, const std::string& bytes, int* err);
+
+// The same for callers that only tell the reason: false with the system's
+// text for errno (strerror) in *error.
+bool SaveFileSafely(const std::string& path, const std::string& bytes, std::string* error);
 
 // Tests only: called after the bytes are written and synced, before the
 // temporary file is named and renamed (to die there, for example). Null to

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "document/safesave.h"
+#include "fileio/safesave.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -206,4 +207,13 @@ TSaveStep SaveFileSafely(const std::string& path, const std::string& bytes, int*
     if (dir.Get() >= 0)
         ::fsync(dir.Get());
     return TSaveStep::Done;
+}
+
+bool SaveFileSafely(const std::string& path, const std::string& bytes, std::string* error)
+{
+    int err = 0;
+    if (SaveFileSafely(path, bytes, &err) == TSaveStep::Done)
+        return true;
+    *error = std::strerror(err);
+    return false;
 }
