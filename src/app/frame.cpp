@@ -3,7 +3,6 @@
 #include "app/frame.h"
 
 #include "app/app.h"
-#include "app/canvas.h"
 #include "app/ids.h"
 #include "app/pageexport.h"
 #include "dialogs/climatedialog.h"
@@ -12,6 +11,7 @@
 #include "document/document.h"
 #include "model/numtext.h"
 #include "resources/resources.h"
+#include "view/canvas.h"
 #include "view/view.h"
 
 #include <wx/accel.h>

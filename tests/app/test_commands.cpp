@@ -3,8 +3,8 @@
 // tool-enter help, the about box and help.
 #include "apptest.h"
 
-#include "app/canvas.h"
 #include "app/ids.h"
+#include "view/canvas.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>
@@ -143,7 +143,10 @@ namespace {
 class TDiscardAndRemove : public wxExpectModalBase<wxMessageDialog, TDiscardAndRemove>
 {
 public:
-    explicit TDiscardAndRemove(const wxString& path) : m_path(path) {}
+    explicit TDiscardAndRemove(const wxString& path)
+        : m_path(path)
+    {
+    }
 
 protected:
     int OnInvoked(wxMessageDialog*) const override
@@ -164,8 +167,7 @@ TEST_F(Commands, OpenThatEndsWithoutADocumentDisablesEverything)
     apptest::WriteBytes(path, apptest::WallFile());
     apptest::AddLayer("Putz");
 
-    wxTEST_DIALOG(apptest::Command(ID_OPEN), apptest::TExpectFile(path),
-                  TDiscardAndRemove(path));
+    wxTEST_DIALOG(apptest::Command(ID_OPEN), apptest::TExpectFile(path), TDiscardAndRemove(path));
 
     TFrame* frame = tkvtest::Frame();
     EXPECT_EQ(tkvtest::Document(), nullptr);
@@ -211,8 +213,9 @@ TEST_F(Commands, ToolEnterShowsTheToolHelpInFieldOne)
         {ID_TOOL_SIMULATION, nullptr,
          "Startet bei einem geladenen Dokument eine Simulation, die im Range der "
          "Simulationswerte (rechts) durchgeführt wird"},
-        {-1, "", "Startet bei einem geladenen Dokument eine Simulation, die im Range der "
-                 "Simulationswerte (rechts) durchgeführt wird"},
+        {-1, "",
+         "Startet bei einem geladenen Dokument eine Simulation, die im Range der "
+         "Simulationswerte (rechts) durchgeführt wird"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.id);
@@ -234,8 +237,7 @@ TEST_F(Commands, ToolEnterShowsTheToolHelpInFieldOne)
 TEST_F(Commands, AboutBoxTextAndCaption)
 {
     wxString caption, message;
-    wxTEST_DIALOG(apptest::Command(ID_ABOUT),
-                  apptest::TExpectMessage(wxID_OK, &caption, &message));
+    wxTEST_DIALOG(apptest::Command(ID_ABOUT), apptest::TExpectMessage(wxID_OK, &caption, &message));
     EXPECT_EQ(U8(caption), "Über TKV-Dodivi 2003");
     const std::string text = U8(message);
     // What it is, its version from the build, its norms and its licence; no
@@ -277,8 +279,7 @@ TEST_F(Commands, MissingHelpBookGivesAMessage)
     frame->SetHelpLoaded(help->Initialize(TApp::GetHelpBookPath()));
 
     wxString message;
-    wxTEST_DIALOG(apptest::Command(ID_HELP),
-                  apptest::TExpectMessage(wxID_OK, nullptr, &message));
+    wxTEST_DIALOG(apptest::Command(ID_HELP), apptest::TExpectMessage(wxID_OK, nullptr, &message));
     wxRenameFile(book + ".weg", book);
     EXPECT_NE(message.Find("TKVHilfe1"), wxNOT_FOUND) << U8(message);
     EXPECT_EQ(help->GetFrame(), nullptr);

@@ -5,15 +5,15 @@
 // exception in an action is reported and the program goes on.
 #include "apptest.h"
 
-#include "app/canvas.h"
 #include "document/safesave.h"
+#include "view/canvas.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
-#include <wx/docview.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/dir.h>
+#include <wx/docview.h>
 #include <wx/filehistory.h>
 #include <wx/image.h>
 
