@@ -595,7 +595,8 @@ void TFrame::OnAbout(wxCommandEvent&)
                                     "nach DIN 4108-3 und DIN 4108-4, mit dem grafischen "
                                     "Verfahren nach Dodivi und dem Glaser-Verfahren.\n"
                                     "\n"
-                                    "Lizenz: " TKV_LICENCE "\n"
+                                    "Lizenz: GNU General Public License, Version 3 oder "
+                                    "später (GPL-3.0-or-later)\n"
                                     "Das Programm wird ohne jede Gewährleistung bereitgestellt; "
                                     "die Ergebnisse sind vom Anwender zu prüfen."),
                  wxString::FromUTF8("Über TKV-Dodivi 2003"), wxOK | wxICON_INFORMATION, this);
