@@ -19,12 +19,17 @@
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -193,6 +198,31 @@ wxBEGIN_EVENT_TABLE(TDocManager, wxDocManager)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, TDocManager::OnRecentFile)
 wxEND_EVENT_TABLE()
 
+// Calls step once, after window has painted itself for the first time: it
+// is on the screen then. Nothing is called when the window goes first.
+void AfterFirstPaint(wxWindow* window, std::function<void()> step)
+{
+    auto pending = std::make_shared<bool>(true);
+    window->Bind(wxEVT_PAINT, [window, pending, step](wxPaintEvent& event) {
+        event.Skip();
+        if (!*pending)
+            return;
+        *pending = false;
+        // After this paint, not within it.
+        window->CallAfter(step);
+    });
+}
+
+// The end of a timed start-up (--exit-when-shown): the time up to here is
+// start-up, clean-up is not. Nothing is unsaved yet.
+[[noreturn]] void ExitNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+const char* const kExitWhenShown = "exit-when-shown";
+
 } // namespace
 
 TApp::TApp()
@@ -305,6 +335,10 @@ bool TApp::OnInit()
     // Showing the frame gave the focus to the first toolbar field; the keys
     // belong to the page.
     m_frame->CallAfter([frame = m_frame] { frame->FocusPage(); });
+    AfterFirstPaint(m_frame->GetStatusBar(), [this] {
+        if (m_exitWhenShown)
+            ExitNow();
+    });
     return true;
 }
 
@@ -313,12 +347,15 @@ void TApp::OnInitCmdLine(wxCmdLineParser& parser)
     wxApp::OnInitCmdLine(parser);
     parser.AddParam(wxString::FromUTF8("Bauteildatei (*.tkv), die beim Start geöffnet wird"),
                     wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+    // For timing the start-up (README); not for users.
+    parser.AddSwitch("", kExitWhenShown, "", wxCMD_LINE_HIDDEN);
 }
 
 bool TApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     if (parser.GetParamCount() > 0)
         m_startFile = parser.GetParam(0);
+    m_exitWhenShown = parser.Found(kExitWhenShown);
     return wxApp::OnCmdLineParsed(parser);
 }
 
