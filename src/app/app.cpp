@@ -322,22 +322,25 @@ bool TApp::OnInit()
     manager->LoadHistory();
 
     // No parent: the frame deletes the controller, which closes its window.
-    auto* help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
-    m_frame->SetHelpController(help);
-    m_frame->SetHelpLoaded(help->Initialize(GetHelpBookPath()));
+    // The book is read at the first "Hilfe": at start-up, reading it held the
+    // window back by a tenth of a second.
+    m_frame->SetHelpController(new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr));
 
     SetTopWindow(m_frame);
     m_frame->Show(true);
 
     OpenFirstDocument();
 
-    CheckMaterialDatabase(m_frame, GetDatabaseFolder());
     // Showing the frame gave the focus to the first toolbar field; the keys
     // belong to the page.
     m_frame->CallAfter([frame = m_frame] { frame->FocusPage(); });
-    AfterFirstPaint(m_frame->GetStatusBar(), [this] {
+    // The material database is checked with the window on the screen: its
+    // questions belong to that window, and the window need not wait for it.
+    AfterFirstPaint(m_frame->GetStatusBar(), [this, folder = GetDatabaseFolder()] {
         if (m_exitWhenShown)
             ExitNow();
+        if (m_frame)
+            CheckMaterialDatabase(m_frame, folder);
     });
     return true;
 }

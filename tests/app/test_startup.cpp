@@ -2,6 +2,7 @@
 // The main window as start-up leaves it: title, document, geometry, menus,
 // toolbar, status bar and the enabling of commands and tools.
 #include "apptest.h"
+#include "toolrun.h"
 
 #include "app/ids.h"
 #include "model/numtext.h"
@@ -119,6 +120,19 @@ TEST(Startup, MaterialDatabaseIsLookedForBelowTheWorkingDirectory)
     wxFileName::SetCwd(old);
     apptest::RemoveTree(dir);
     EXPECT_EQ(folder, wxFileName(dir).GetFullPath() + "/Database");
+}
+
+// The program as started for timing (README): it ends by itself once its
+// window has painted itself, through the same step that checks the material
+// database after start-up; the switch stays out of the help.
+TEST(Startup, ExitWhenShownEndsOnceTheWindowIsOnTheScreen)
+{
+    const std::string program = "\"" TKV_BINARY_DIR "/src/app/tkv-dodivi\"";
+    const TToolRun shown = RunTool("timeout 60 " + program + " --exit-when-shown 2>&1");
+    EXPECT_EQ(shown.status, 0) << shown.out;
+    const TToolRun help = RunTool("timeout 60 " + program + " --help 2>&1");
+    EXPECT_NE(help.out.find("--verbose"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("exit-when-shown"), std::string::npos) << help.out;
 }
 
 TEST(Startup, MenusTitlesItemsAndIds)
