@@ -7,6 +7,7 @@
 #   share/applications, share/mime/packages, share/metainfo, share/icons,
 #   share/man/man1            desktop entry, file type, AppStream data,
 #                             icons, manual pages
+#   share/doc/tkv-dodivi      the licence terms (Debian's copyright file)
 #
 # The programs find their data as ../share/tkv-dodivi beside their own
 # folder (src/app/datapaths.h), so the tree may be installed anywhere.
@@ -61,6 +62,9 @@ add_custom_target(tkv_install_data ALL DEPENDS ${TKV_CATALOGUE} ${TKV_ICON_PNGS}
 install(FILES ${TKV_CATALOGUE} ${PROJECT_SOURCE_DIR}/Database/baustoffe.sql
     DESTINATION ${TKV_DATA_DIR}/Database)
 install(FILES ${TKV_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where Debian looks for a package's licence terms.
+install(FILES ${TKV_PACKAGING_DIR}/debian/copyright
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tkv-dodivi)
 
 if(TKV_GUI)
     install(FILES ${TKV_HELP_BOOK} DESTINATION ${TKV_DATA_DIR})

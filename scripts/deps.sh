@@ -18,8 +18,8 @@ PACKAGES=(
     wx3.2-i18n
     # JSON output of tkv-calc
     nlohmann-json3-dev
-    # fuzz target (clang with libFuzzer)
-    clang libclang-rt-14-dev libfuzzer-14-dev
+    # fuzz target (clang with libFuzzer); the formatting check
+    clang libclang-rt-14-dev libfuzzer-14-dev clang-format-14
     # page output without a display
     libcairo2-dev libpango1.0-dev poppler-utils
     # install, icons and the Debian package

@@ -19,12 +19,16 @@
 #include <wx/html/helpctrl.h>
 #include <wx/log.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
 #include <wx/stdpaths.h>
 #include <wx/translation.h>
 #include <wx/uilocale.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -225,6 +229,31 @@ wxBEGIN_EVENT_TABLE(TDocManager, wxDocManager)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, TDocManager::OnRecentFile)
 wxEND_EVENT_TABLE()
 
+// Calls step once, after window has painted itself for the first time: it
+// is on the screen then. Nothing is called when the window goes first.
+void AfterFirstPaint(wxWindow* window, std::function<void()> step)
+{
+    auto pending = std::make_shared<bool>(true);
+    window->Bind(wxEVT_PAINT, [window, pending, step](wxPaintEvent& event) {
+        event.Skip();
+        if (!*pending)
+            return;
+        *pending = false;
+        // After this paint, not within it.
+        window->CallAfter(step);
+    });
+}
+
+// The end of a timed start-up (--exit-when-shown): the time up to here is
+// start-up, clean-up is not. Nothing is unsaved yet.
+[[noreturn]] void ExitNow()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+const char* const kExitWhenShown = "exit-when-shown";
+
 } // namespace
 
 TApp::TApp()
@@ -324,19 +353,26 @@ bool TApp::OnInit()
     manager->LoadHistory();
 
     // No parent: the frame deletes the controller, which closes its window.
-    auto* help = new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr);
-    m_frame->SetHelpController(help);
-    m_frame->SetHelpLoaded(help->Initialize(GetHelpBookPath()));
+    // The book is read at the first "Hilfe": at start-up, reading it held the
+    // window back by a tenth of a second.
+    m_frame->SetHelpController(new wxHtmlHelpController(wxHF_DEFAULT_STYLE, nullptr));
 
     SetTopWindow(m_frame);
     m_frame->Show(true);
 
     OpenFirstDocument();
 
-    CheckMaterialDatabase(m_frame, GetDatabaseFolder());
     // Showing the frame gave the focus to the first toolbar field; the keys
     // belong to the page.
     m_frame->CallAfter([frame = m_frame] { frame->FocusPage(); });
+    // The material database is checked with the window on the screen: its
+    // questions belong to that window, and the window need not wait for it.
+    AfterFirstPaint(m_frame->GetStatusBar(), [this, folder = GetDatabaseFolder()] {
+        if (m_exitWhenShown)
+            ExitNow();
+        if (m_frame)
+            CheckMaterialDatabase(m_frame, folder);
+    });
     return true;
 }
 
@@ -345,12 +381,15 @@ void TApp::OnInitCmdLine(wxCmdLineParser& parser)
     wxApp::OnInitCmdLine(parser);
     parser.AddParam(wxString::FromUTF8("Bauteildatei (*.tkv), die beim Start geöffnet wird"),
                     wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+    // For timing the start-up (README); not for users.
+    parser.AddSwitch("", kExitWhenShown, "", wxCMD_LINE_HIDDEN);
 }
 
 bool TApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     if (parser.GetParamCount() > 0)
         m_startFile = parser.GetParam(0);
+    m_exitWhenShown = parser.Found(kExitWhenShown);
     return wxApp::OnCmdLineParsed(parser);
 }
 

@@ -50,6 +50,8 @@ private:
     TFrame* m_frame;
     wxDocManager* m_docManager;
     wxString m_startFile;
+    // Ends the program once the main window is on the screen.
+    bool m_exitWhenShown = false;
 };
 
 wxDECLARE_APP(TApp);

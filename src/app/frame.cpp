@@ -3,7 +3,6 @@
 #include "app/frame.h"
 
 #include "app/app.h"
-#include "app/canvas.h"
 #include "app/ids.h"
 #include "app/pageexport.h"
 #include "app/resultexport.h"
@@ -13,6 +12,7 @@
 #include "document/document.h"
 #include "model/numtext.h"
 #include "resources/resources.h"
+#include "view/canvas.h"
 #include "view/view.h"
 
 #include <wx/accel.h>
@@ -619,7 +619,8 @@ void TFrame::OnAbout(wxCommandEvent&)
                                     "nach DIN 4108-3 und DIN 4108-4, mit dem grafischen "
                                     "Verfahren nach Dodivi und dem Glaser-Verfahren.\n"
                                     "\n"
-                                    "Lizenz: " TKV_LICENCE "\n"
+                                    "Lizenz: GNU General Public License, Version 3 oder "
+                                    "später (GPL-3.0-or-later)\n"
                                     "Das Programm wird ohne jede Gewährleistung bereitgestellt; "
                                     "die Ergebnisse sind vom Anwender zu prüfen."),
                  wxString::FromUTF8("Über TKV-Dodivi 2003"), wxOK | wxICON_INFORMATION, this);

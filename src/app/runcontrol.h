@@ -4,26 +4,13 @@
 #define TKV_APP_RUNCONTROL_H
 
 #include "calc/simsweep.h"
+#include "view/runinput.h"
 
 #include <wx/string.h>
 
 class TComponent;
 class TResultCache;
 class wxTimer;
-
-// What the canvas asks of the simulation run, and what it tells it.
-class TRunInput
-{
-public:
-    virtual ~TRunInput() = default;
-    // A sweep is under way (started and not yet ended).
-    virtual bool IsRunActive() const = 0;
-    // The ticks step it: not paused for "Wasser".
-    virtual bool IsAdvancing() const = 0;
-    // A mouse button held on the page freezes the run until released.
-    virtual bool IsMouseHeld() const = 0;
-    virtual void SetMouseHeld(bool held) = 0;
-};
 
 // What the run needs of the main window.
 class TRunHost

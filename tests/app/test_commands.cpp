@@ -3,8 +3,8 @@
 // tool-enter help, the about box and help.
 #include "apptest.h"
 
-#include "app/canvas.h"
 #include "app/ids.h"
+#include "view/canvas.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>
@@ -250,10 +250,12 @@ TEST_F(Commands, AboutBoxTextAndCaption)
     wxTEST_DIALOG(apptest::Command(ID_ABOUT), apptest::TExpectMessage(wxID_OK, &caption, &message));
     EXPECT_EQ(U8(caption), "Über TKV-Dodivi 2003");
     const std::string text = U8(message);
-    // What it is, its version from the build, its norms and its licence; no
-    // placeholder address.
-    for (const char* part : {"TKV-Dodivi 2003, Version " TKV_TEST_VERSION "\n", "mehrschichtiger",
-                             "DIN 4108-3", "DIN 4108-4", "Lizenz: "})
+    // What it is, its version from the build, its norms and its licence (the
+    // one of LICENSE, on a line of its own); no placeholder address.
+    for (const char* part :
+         {"TKV-Dodivi 2003, Version " TKV_TEST_VERSION "\n", "mehrschichtiger", "DIN 4108-3",
+          "DIN 4108-4",
+          "\nLizenz: GNU General Public License, Version 3 oder später (GPL-3.0-or-later)\n"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in " << text;
     EXPECT_EQ(text.find("example"), std::string::npos) << text;
     EXPECT_EQ(text.find("@"), std::string::npos) << text;

@@ -3,8 +3,8 @@
 // remembered across runs, and the proof's settings from "Bearbeiten".
 #include "apptest.h"
 
-#include "app/canvas.h"
 #include "app/ids.h"
+#include "view/canvas.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 // exception in an action is reported and the program goes on.
 #include "apptest.h"
 
-#include "app/canvas.h"
 #include "fileio/wholefile.h"
+#include "view/canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 
 #include "apptest.h"
 
-#include "app/canvas.h"
 #include "app/ids.h"
+#include "view/canvas.h"
 #include "view/view.h"
 
 #include <wx/statusbr.h>

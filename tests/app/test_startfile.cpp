@@ -3,9 +3,9 @@
 // command line.
 #include "apptest.h"
 
-#include "app/canvas.h"
 #include "app/datapaths.h"
 #include "app/ids.h"
+#include "view/canvas.h"
 
 #include <gtest/gtest.h>
 

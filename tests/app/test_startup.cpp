@@ -2,10 +2,11 @@
 // The main window as start-up leaves it: title, document, geometry, menus,
 // toolbar, status bar and the enabling of commands and tools.
 #include "apptest.h"
+#include "toolrun.h"
 
-#include "app/canvas.h"
 #include "app/ids.h"
 #include "model/numtext.h"
+#include "view/canvas.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,19 @@ TEST(Startup, MaterialDatabaseIsLookedForBelowTheWorkingDirectory)
     EXPECT_EQ(folder, wxFileName(dir).GetFullPath() + "/Database");
 }
 
+// The program as started for timing (README): it ends by itself once its
+// window has painted itself, through the same step that checks the material
+// database after start-up; the switch stays out of the help.
+TEST(Startup, ExitWhenShownEndsOnceTheWindowIsOnTheScreen)
+{
+    const std::string program = "\"" TKV_BINARY_DIR "/src/app/tkv-dodivi\"";
+    const TToolRun shown = RunTool("timeout 60 " + program + " --exit-when-shown 2>&1");
+    EXPECT_EQ(shown.status, 0) << shown.out;
+    const TToolRun help = RunTool("timeout 60 " + program + " --help 2>&1");
+    EXPECT_NE(help.out.find("--verbose"), std::string::npos) << help.out;
+    EXPECT_EQ(help.out.find("exit-when-shown"), std::string::npos) << help.out;
+}
+
 TEST(Startup, MenusTitlesItemsAndIds)
 {
     wxMenuBar* bar = tkvtest::Frame()->GetMenuBar();
@@ -155,8 +169,9 @@ TEST(Startup, MenusTitlesItemsAndIds)
     // then the zoom.
     wxMenu* view = bar->GetMenu(2);
     ASSERT_EQ(view->GetMenuItemCount(), 7u);
-    for (const auto& [pos, id, label] : {std::tuple<size_t, int, const char*>{0, 21, "&Grafisches Verfahren"},
-                                         {1, 22, "Glaser-&Diagramm (sd)"}}) {
+    for (const auto& [pos, id, label] :
+         {std::tuple<size_t, int, const char*>{0, 21, "&Grafisches Verfahren"},
+          {1, 22, "Glaser-&Diagramm (sd)"}}) {
         const wxMenuItem* item = view->FindItemByPosition(pos);
         EXPECT_EQ(item->GetId(), id);
         EXPECT_EQ(U8(item->GetItemLabel()), label);
@@ -206,9 +221,16 @@ TEST(Startup, ToolbarToolsLabelsAndFields)
     EXPECT_FALSE(tb->GetToolState(ID_TOOL_SIMULATION));
     EXPECT_FALSE(tb->GetToolState(ID_TOOL_WATER));
 
-    const char* labels[10] = {"   Simulationswerte : Ti = ", "  Ta = ", "  rFi = ",
-                              "  rFa = ", "  Schritt dT = ", "  Schritt dF = ",
-                              "  Grenzwerte : Ti = ", "  Ta = ", "  rFi = ", "  rFa = "};
+    const char* labels[10] = {"   Simulationswerte : Ti = ",
+                              "  Ta = ",
+                              "  rFi = ",
+                              "  rFa = ",
+                              "  Schritt dT = ",
+                              "  Schritt dF = ",
+                              "  Grenzwerte : Ti = ",
+                              "  Ta = ",
+                              "  rFi = ",
+                              "  rFa = "};
     const char* texts[10] = {"30", "10", "20", "30", "2", "10", "10", "-25", "80", "90"};
     TFrame* f = tkvtest::Frame();
     const TSimParams read = f->GetRunParams();
@@ -279,8 +301,8 @@ TEST(Startup, CanvasIsScrolledWhiteAndAttachedToTheView)
 TEST(Startup, EnablingAfterConstructionAndAfterTheFirstView)
 {
     // A frame of its own shows the state before any view switched it.
-    auto* bare = new TFrame(tkvtest::App().GetDocManager(), nullptr, wxID_ANY, "",
-                            wxPoint(10, 10), wxSize(400, 300), wxDEFAULT_FRAME_STYLE);
+    auto* bare = new TFrame(tkvtest::App().GetDocManager(), nullptr, wxID_ANY, "", wxPoint(10, 10),
+                            wxSize(400, 300), wxDEFAULT_FRAME_STYLE);
     {
         SCOPED_TRACE("after construction");
         ExpectEnabling(bare, {true, true, true, true, false, false});

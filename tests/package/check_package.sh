@@ -5,11 +5,11 @@
 #   check_package.sh SOURCE_DIR BUILD_DIR BUILD_TKV_CALC APP_ID
 #
 # cpack builds it; dpkg-deb unpacks it (never dpkg -i). Its control data,
-# desktop entry, file type and AppStream data must validate; tkv-calc from
-# the package computes as the build's; its maintainer scripts register the
-# ODBC driver once and leave a foreign one alone; tkv-dodivi under Xvfb
-# opens the file of its command line and registers the data source for the
-# catalogue it finds in the package.
+# desktop entry, file type and AppStream data must validate; its copyright
+# file names the licence; tkv-calc from the package computes as the build's;
+# its maintainer scripts register the ODBC driver once and leave a foreign
+# one alone; tkv-dodivi under Xvfb opens the file of its command line and
+# registers the data source for the catalogue it finds in the package.
 set -uo pipefail
 
 src=${1:?} build=${2:?} build_calc=${3:?} app_id=${4:?}
@@ -82,7 +82,8 @@ for f in usr/bin/tkv-dodivi usr/bin/tkv-calc \
     usr/share/tkv-dodivi/Database/Baustoffe.mdb usr/share/tkv-dodivi/Database/baustoffe.sql \
     "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
     usr/share/mime/packages/tkv-dodivi.xml "usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-    usr/share/man/man1/tkv-dodivi.1.gz usr/share/man/man1/tkv-calc.1.gz; do
+    usr/share/man/man1/tkv-dodivi.1.gz usr/share/man/man1/tkv-calc.1.gz \
+    usr/share/doc/tkv-dodivi/copyright; do
     [ -e "$root/$f" ] || fail "missing /$f"
 done
 outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
@@ -95,6 +96,18 @@ done
 [ "$(head -c 15 "$root/usr/share/tkv-dodivi/Database/Baustoffe.mdb")" = "SQLite format 3" ] ||
     fail "the catalogue is no SQLite file"
 gzip -t "$root"/usr/share/man/man1/*.gz || fail "manual pages"
+
+# --- the licence, machine-readable where Debian looks for it, and the same in
+# the AppStream data
+copyright=$root/usr/share/doc/tkv-dodivi/copyright
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$copyright" ||
+    fail "copyright is not in the machine-readable format"
+grep -q '^License: GPL-3.0-or-later$' "$copyright" || fail "copyright does not name GPL-3.0-or-later"
+grep -q '/usr/share/common-licenses/GPL-3"\?\.\?$' "$copyright" ||
+    fail "copyright does not point to /usr/share/common-licenses/GPL-3"
+[ "$(stat -c %a "$copyright" 2>/dev/null)" = 644 ] || fail "copyright is not mode 644"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "metainfo's project_license"
 
 # --- desktop integration validates and fits together
 check "desktop entry" desktop-file-validate "$root/usr/share/applications/$app_id.desktop"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef TKV_APP_CANVAS_H
-#define TKV_APP_CANVAS_H
+#ifndef TKV_VIEW_CANVAS_H
+#define TKV_VIEW_CANVAS_H
 
 #include <wx/scrolwin.h>
 

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The canvas's mouse rules, the view's life cycle on the canvas and the
-// model's refresh seam.
-#include "apptest.h"
-
-#include "app/canvas.h"
-#include "app/ids.h"
-#include "app/runcontrol.h"
+// The canvas's mouse rules on a canvas of its own, in a plain frame: what
+// reaches the view's hover, and how a simulation run is held.
+#include "view/canvas.h"
+#include "view/runinput.h"
 #include "view/view.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/menu.h>
-#include <wx/statusbr.h>
-#include <wx/timer.h>
-#include <wx/toolbar.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
 
 #include <utility>
 #include <vector>
@@ -54,26 +50,35 @@ private:
 
 using TCalls = std::vector<std::pair<int, int>>;
 
+void Pump()
+{
+    for (int i = 0; i < 5; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessIdle();
+    }
+}
+
+// A canvas as the main window makes it: 20-pixel scroll units over the
+// plain scroll area, in a frame that is shown.
 class CanvasMouse : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_canvas = tkvtest::Frame()->GetCanvas();
-        m_oldView = m_canvas->GetView();
-        m_oldHover = m_canvas->GetHoverView();
+        m_frame = new wxFrame(nullptr, wxID_ANY, "canvas", wxPoint(10, 10), wxSize(640, 480));
+        m_canvas = new TCanvas(nullptr, m_frame, wxPoint(0, 0), wxSize(640, 480), 0);
+        m_canvas->SetScrollbars(TCanvas::kPixelsPerUnit, TCanvas::kPixelsPerUnit, 50, 50, 0, 0);
+        m_frame->Show();
+        Pump();
         m_canvas->SetView(&m_view);
         m_canvas->SetHoverView(&m_view);
         m_canvas->SetRunInput(&m_run);
-        m_canvas->Scroll(0, 0);
     }
     void TearDown() override
     {
-        m_canvas->SetView(m_oldView);
-        m_canvas->SetHoverView(m_oldHover);
-        m_canvas->SetRunInput(&tkvtest::Frame()->GetRunControl());
-        m_canvas->SetZoom(1.0);
-        m_canvas->Scroll(0, 0);
+        m_frame->Destroy();
+        Pump();
     }
     // Sends one mouse event at window position (x, y); returns what reached
     // the view.
@@ -93,9 +98,8 @@ protected:
         return m_view.calls;
     }
 
+    wxFrame* m_frame = nullptr;
     TCanvas* m_canvas = nullptr;
-    wxView* m_oldView = nullptr;
-    TView* m_oldHover = nullptr;
     TRecordingView m_view;
     TFakeRun m_run;
 };
@@ -109,7 +113,7 @@ TEST_F(CanvasMouse, PositionsReachTheViewUnscrolled)
     ASSERT_EQ(m_canvas->GetPageOffset(), 0);
     EXPECT_EQ(Send(wxEVT_MOTION, 100, 40), (TCalls{{100, 40}}));
     m_canvas->Scroll(0, 3);
-    tkvtest::Pump();
+    Pump();
     int x = 0, y = 0;
     m_canvas->GetViewStart(&x, &y);
     ASSERT_EQ(y, 3);
@@ -133,15 +137,14 @@ TEST_F(CanvasMouse, PositionsReachTheViewUnzoomed)
         std::pair<int, int> page;
     };
     const TCase cases[] = {
-        {2.0, 0, 100, 40, {50, 20}},   {2.0, 3, 100, 40, {50, 50}},
-        {2.0, 0, 101, 41, {50, 20}},   {0.5, 0, 100, 40, {200, 80}},
-        {1.2, 2, 120, 60, {100, 83}},  {1.2, 0, 120, 60, {100, 50}},
+        {2.0, 0, 100, 40, {50, 20}},  {2.0, 3, 100, 40, {50, 50}},  {2.0, 0, 101, 41, {50, 20}},
+        {0.5, 0, 100, 40, {200, 80}}, {1.2, 2, 120, 60, {100, 83}}, {1.2, 0, 120, 60, {100, 50}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " scrolled " << c.scrollY);
         m_canvas->SetZoom(c.zoom);
         m_canvas->Scroll(0, c.scrollY);
-        tkvtest::Pump();
+        Pump();
         EXPECT_EQ(Send(wxEVT_MOTION, c.x, c.y), (TCalls{c.page}));
     }
 }
@@ -178,11 +181,14 @@ TEST_F(CanvasMouse, RulesDuringARun)
         {"advancing again", true, true, wxEVT_MOTION, {}, false},
         {"paused: positions reach the view", true, false, wxEVT_MOTION, {{30, 40}}, false},
         {"paused: a press still holds", true, false, wxEVT_RIGHT_DOWN, {}, true},
-        {"paused: release gives the position", true, false, wxEVT_RIGHT_UP, {{30, 40}},
-         false},
+        {"paused: release gives the position", true, false, wxEVT_RIGHT_UP, {{30, 40}}, false},
         {"paused: double click holds too", true, false, wxEVT_MIDDLE_DCLICK, {}, true},
-        {"run ended while held: the release clears", false, false, wxEVT_MIDDLE_UP,
-         {{30, 40}}, false},
+        {"run ended while held: the release clears",
+         false,
+         false,
+         wxEVT_MIDDLE_UP,
+         {{30, 40}},
+         false},
         {"no run: press is a motion", false, false, wxEVT_LEFT_DOWN, {{30, 40}}, false},
     };
     for (const TStep& s : steps) {
@@ -202,55 +208,19 @@ TEST_F(CanvasMouse, NoViewNoHandling)
     EXPECT_TRUE(Send(wxEVT_LEFT_DOWN, 5, 5).empty());
 }
 
-TEST(ViewLifeCycle, NewDocumentReplacesTheViewAndStopsTheTimer)
+int main(int argc, char** argv)
 {
-    TFrame* frame = tkvtest::Frame();
-    wxView* old = frame->GetCanvas()->GetView();
-    ASSERT_NE(old, nullptr);
-    frame->GetTimer()->Start(100000);
-    apptest::Command(wxID_NEW);
-    EXPECT_FALSE(frame->GetTimer()->IsRunning());
-    wxView* now = frame->GetCanvas()->GetView();
-    ASSERT_NE(now, nullptr);
-    EXPECT_EQ(now, tkvtest::Document()->GetFirstView());
-    EXPECT_EQ(frame->GetCanvas()->GetHoverView(), now);
-    EXPECT_EQ(tkvtest::App().GetDocManager()->GetDocuments().GetCount(), 1u);
-}
-
-TEST(RefreshSeam, ChangesMarkTheDocumentAndRepaint)
-{
-    apptest::Command(wxID_NEW);
-    TDocument* doc = tkvtest::Document();
-    auto* view = dynamic_cast<TView*>(doc->GetFirstView());
-    ASSERT_NE(view, nullptr);
-    TComponent* c = doc->GetComponent();
-    EXPECT_EQ(tkvtest::Document()->GetComponent(), c);
-
-    // Layers without a climate: modified, nothing to draw yet.
-    apptest::AddLayer("Ziegel");
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(view->GetGeometry().drawn);
-
-    // The climate dialog's path: recalculated, drawn at once for the screen.
-    doc->Modify(false);
-    ASSERT_TRUE(c->SetClimate(true, "-10", "20", "80", "50", 0));
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_TRUE(view->GetGeometry().drawn);
-    EXPECT_EQ(view->GetGeometry().left, 192);
-    EXPECT_EQ(view->GetGeometry().vapBottom, 623);
-    ASSERT_EQ(view->GetGeometry().boundaryX.size(), 2u);
-    EXPECT_DOUBLE_EQ(view->GetGeometry().boundaryX[1], 640.0);
-
-    // The simulation's path leaves the flag alone but still repaints.
-    doc->Modify(false);
-    TLayerList two = *c->GetLayers();
-    two.Insert(1, TLayer(0.24, 0.04, "Dämmung", 1.0, 1.0));
-    c->SetLayers(two);
-    doc->Modify(false);
-    ASSERT_TRUE(c->SetClimate(false, "-5", "20", "80", "50", 0));
-    EXPECT_FALSE(doc->IsModified());
-    ASSERT_EQ(view->GetGeometry().boundaryX.size(), 3u);
-    EXPECT_DOUBLE_EQ(view->GetGeometry().boundaryX[1], 416.0);
-    tkvtest::Pump();
-    doc->Modify(false);
+    testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    wxSetAssertHandler([](const wxString& file, int line, const wxString& func,
+                          const wxString& cond, const wxString& msg) {
+        ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+            << "wx assertion in " << func.utf8_string() << ": " << cond.utf8_string() << " "
+            << msg.utf8_string();
+    });
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/canvas.h"
+#include "view/canvas.h"
 
-#include "app/runcontrol.h"
 #include "page/pagepainter.h"
 #include "view/dcpagecanvas.h"
+#include "view/runinput.h"
 #include "view/view.h"
 
 #include <wx/dcclient.h>
