@@ -190,7 +190,7 @@ Json ProofJson(const TProofResult& p)
     o["limit"] = p.limit;
     o["verdict"] = ProofVerdictKey(p.verdict);
     Json reasons = Json::array();
-    for (const wxString& r : p.reasons)
+    for (const wxString& r : ProofReasonTexts(p))
         reasons.push_back(ToUtf8(r));
     o["reasons"] = std::move(reasons);
     return o;

@@ -2,6 +2,7 @@
 
 #include "model/moistureproof.h"
 #include "model/numtext.h"
+#include "model/proofsentences.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TProofSettings Settings(TProofNorm norm = TProofNorm::Din2018, int roof = -1, bo
 std::vector<std::string> Reasons(const TProofResult& r)
 {
     std::vector<std::string> out;
-    for (const wxString& s : r.reasons)
+    for (const wxString& s : ProofReasonTexts(r))
         out.push_back(ToUtf8(s));
     return out;
 }
@@ -275,7 +276,7 @@ TEST(MoistureProof, Components)
             EXPECT_EQ(r.evaporation, 0.0);
             EXPECT_TRUE(HasReason(r, "3 getrennte Tauwasserebenen oder -bereiche"));
         }
-        EXPECT_EQ(r.reasons.back().StartsWith("Ergebnis: "), true);
+        EXPECT_EQ(ProofReasonTexts(r).back().StartsWith("Ergebnis: "), true);
     }
 }
 
