@@ -88,66 +88,140 @@ TGlaser::TGlaser(const TLayerList& layers, TProofNorm norm, bool roof, bool dark
     m_y.front() = std::min(m_pInside, m_psat.front());
     m_y.back() = std::min(m_pOutside, m_psat.back());
 
+    const double h = 1.0 / kSamples;
+    for (int i = 0; i < m_n; ++i) {
+        m_probeIn.push_back(Probe(i, 0.0, h));
+        m_probeOut.push_back(Probe(i, 1.0, 1.0 - h));
+    }
+
     m_evapPressure = m_norm == TProofNorm::Din2018
                          ? kEvapPressure2018
                          : kEvapHumidity2001 / 100.0 * ProofSatPressure(m_norm, kEvapTemp2001);
 }
 
-// Places the samples of one layer at mu from x, its inner boundary, and
-// returns its outer boundary.
-double TGlaser::PlaceLayer(int layer, double mu, double x)
+// The taut string from the inside to the outside pressure that never rises
+// above the curve is the lower convex hull of the samples. This is one step
+// of the monotone chain: sample j at (xj, yj) joins the n vertices of the
+// hull of those before it; returns the vertices now. A vertex keeps its
+// offset from the one beneath, which stays the same while it is on the hull,
+// so each turn test is the same arithmetic as (b - a) x (c - a) on the
+// coordinates.
+inline size_t TGlaser::Join(TVertex* hull, size_t n, int j, double xj, double yj, bool last)
+{
+    // A layer too thin to move along sd at this magnitude: of samples at one
+    // sd keep the lower, and always both ends.
+    if (n > 0 && !(xj > hull[n - 1].x)) {
+        if (!last && (hull[n - 1].j == 0 || yj >= hull[n - 1].y))
+            return n;
+        --n;
+    }
+    while (n >= 2) {
+        const TVertex& a = hull[n - 2];
+        const TVertex& b = hull[n - 1];
+        const double cross = b.dx * (yj - a.y) - b.dy * (xj - a.x);
+        if (cross > 0.0)
+            break;
+        --n;
+    }
+    if (n > 0)
+        hull[n] = {xj, yj, xj - hull[n - 1].x, yj - hull[n - 1].y, j};
+    else
+        hull[n] = {xj, yj, 0.0, 0.0, j};
+    return n + 1;
+}
+
+// Places the samples of one layer at mu from x, its inner boundary, joins
+// them to the hull and returns the layer's outer boundary.
+//
+// Most samples take one of two well-worn paths through Join: on a convex
+// stretch each is pushed on top of the two before it; on the way to a
+// tangent each replaces the one before it above the same vertex. While one
+// path holds, its tests need only the samples themselves and that vertex,
+// so a run is tested straight from the arrays, with the very arithmetic
+// Join would do, and written to the hull once. Any other sample goes
+// through Join.
+double TGlaser::AddLayer(int layer, double mu, double x)
 {
     const double sd = mu * m_d[static_cast<size_t>(layer)];
     m_sd[static_cast<size_t>(layer)] = sd;
-    double* out = m_x.data() + static_cast<size_t>(layer) * kSamples;
+    const int first = layer * kSamples;
+    const int end = first + kSamples;
+    double* xs = m_x.data();
     for (int k = 0; k < kSamples; ++k)
-        out[k] = x + sd * k / kSamples;
+        xs[first + k] = x + sd * k / kSamples;
+    const double* ys = m_y.data();
+    TVertex* hull = m_vertices.data();
+    size_t n = m_hullSize;
+    int j = first;
+    while (j < end) {
+        if (n >= 2 && hull[n - 1].j == j - 1) {
+            int k = j;
+            if (hull[n - 2].j == j - 2) {
+                double dx = hull[n - 1].dx, dy = hull[n - 1].dy;
+                for (; k < end && xs[k] > xs[k - 1]; ++k) {
+                    const double cross = dx * (ys[k] - ys[k - 2]) - dy * (xs[k] - xs[k - 2]);
+                    if (!(cross > 0.0))
+                        break;
+                    dx = xs[k] - xs[k - 1];
+                    dy = ys[k] - ys[k - 1];
+                    hull[n++] = {xs[k], ys[k], dx, dy, k};
+                }
+            }
+            if (k == j) {
+                const TVertex a = hull[n - 2];
+                const TVertex* below = n >= 3 ? &hull[n - 3] : nullptr;
+                double ux = hull[n - 1].dx, uy = hull[n - 1].dy;
+                for (; k < end && xs[k] > xs[k - 1]; ++k) {
+                    const double vx = xs[k] - a.x, vy = ys[k] - a.y;
+                    if (ux * vy - uy * vx > 0.0)
+                        break;
+                    if (below && !(a.dx * (ys[k] - below->y) - a.dy * (xs[k] - below->x) > 0.0))
+                        break;
+                    ux = vx;
+                    uy = vy;
+                }
+                if (k > j)
+                    hull[n - 1] = {xs[k - 1], ys[k - 1], ux, uy, k - 1};
+            }
+            if (k > j) {
+                j = k;
+                continue;
+            }
+        }
+        n = Join(hull, n, j, xs[j], ys[j], false);
+        ++j;
+    }
+    m_hullSize = n;
     return x + sd;
 }
 
-void TGlaser::PlaceSamples(const std::vector<double>& mu)
+void TGlaser::Start()
 {
     m_sd.resize(static_cast<size_t>(m_n));
     m_x.resize(m_temp.size());
-    double x = 0.0;
-    for (int i = 0; i < m_n; ++i)
-        x = PlaceLayer(i, mu[static_cast<size_t>(i)], x);
+    m_vertices.resize(m_temp.size());
+    m_hullSize = 0;
+}
+
+// The outer surface at x closes the hull; then the contacts and masses.
+void TGlaser::Finish(double x, TEvaluation& e)
+{
     m_x.back() = x;
-}
+    m_hullSize = Join(m_vertices.data(), m_hullSize, SampleCount() - 1, x, m_y.back(), true);
+    m_hull.resize(m_hullSize);
+    for (size_t k = 0; k < m_hullSize; ++k)
+        m_hull[k] = m_vertices[k].j;
 
-// The taut string from the inside to the outside pressure that never rises
-// above the curve is the lower convex hull of the samples. This is one step
-// of the monotone chain: sample j, placed, joins the hull of those before it.
-inline void TGlaser::AddToHull(int j)
-{
-    const double* x = m_x.data();
-    const double* y = m_y.data();
-    std::vector<int>& hull = m_hull;
-    // A layer too thin to move along sd at this magnitude: of samples at one
-    // sd keep the lower, and always both ends.
-    if (!hull.empty() && !(x[j] > x[hull.back()])) {
-        if (j != SampleCount() - 1 && (hull.back() == 0 || y[j] >= y[hull.back()]))
-            return;
-        hull.pop_back();
+    FindPlanes();
+    e.planes.clear();
+    e.condensate = 0.0;
+    for (const TRawPlane& p : m_contacts) {
+        if (p.rate * m_ed.condHours < kNoCondensate)
+            continue;
+        e.planes.push_back(p);
+        e.condensate += p.rate * m_ed.condHours;
     }
-    while (hull.size() >= 2) {
-        const int a = hull[hull.size() - 2];
-        const int b = hull.back();
-        const double cross = (x[b] - x[a]) * (y[j] - y[a]) - (y[b] - y[a]) * (x[j] - x[a]);
-        if (cross > 0.0)
-            break;
-        hull.pop_back();
-    }
-    hull.push_back(j);
-}
-
-double TGlaser::AddLayer(int layer, double mu, double x)
-{
-    const double next = PlaceLayer(layer, mu, x);
-    const int first = layer * kSamples;
-    for (int j = first; j < first + kSamples; ++j)
-        AddToHull(j);
-    return next;
+    e.evaporation = Evaporation(e.planes);
 }
 
 double TGlaser::Slope(int a, int b) const
@@ -187,6 +261,22 @@ TLinePoint TGlaser::OnCurve(int layer, double t) const
     const double temp = m_temp[a] + (m_temp[b] - m_temp[a]) * t;
     return {m_x[a] + m_sd[static_cast<size_t>(layer)] * t, ProofSatPressure(m_norm, temp), temp,
             layer, t};
+}
+
+TGlaser::TProbe TGlaser::Probe(int layer, double kink, double far) const
+{
+    const double t = kink + 1e-6 * (far - kink);
+    const size_t a = static_cast<size_t>(layer * kSamples);
+    const size_t b = a + kSamples;
+    const double temp = m_temp[a] + (m_temp[b] - m_temp[a]) * t;
+    return {t, temp, ProofSatPressure(m_norm, temp)};
+}
+
+// OnCurve at a probe.
+TLinePoint TGlaser::AtProbe(int layer, const TProbe& p) const
+{
+    const size_t a = static_cast<size_t>(layer * kSamples);
+    return {m_x[a] + m_sd[static_cast<size_t>(layer)] * p.t, p.psat, p.temp, layer, p.t};
 }
 
 // The point where the line from `from` touches the curve near sample j. The
@@ -235,17 +325,17 @@ TLinePoint TGlaser::Tangent(const TLinePoint& from, int j, bool fromLeft) const
     const double h = 1.0 / kSamples;
     // On a boundary the slope is unimodal on each side, so a step into the
     // layer that does not improve on the kink leaves the kink as the point.
-    auto searchFromKink = [&](int side, double kink, double far) {
-        if (cost(OnCurve(side, kink + 1e-6 * (far - kink))) < bestCost)
+    auto searchFromKink = [&](int side, double kink, double far, const TProbe& probe) {
+        if (cost(AtProbe(side, probe)) < bestCost)
             search(side, std::min(kink, far), std::max(kink, far));
     };
     if (k != 0) {
         search(layer, (k - 1) * h, (k + 1) * h);
     } else {
         if (layer > 0)
-            searchFromKink(layer - 1, 1.0, 1.0 - h);
+            searchFromKink(layer - 1, 1.0, 1.0 - h, m_probeOut[static_cast<size_t>(layer - 1)]);
         if (layer < m_n)
-            searchFromKink(layer, 0.0, h);
+            searchFromKink(layer, 0.0, h, m_probeIn[static_cast<size_t>(layer)]);
     }
     return best;
 }
@@ -390,34 +480,18 @@ double TGlaser::Evaporation(const std::vector<TRawPlane>& planes) const
     return massOuter + rInner * dryOuter + (rInner + outward(inner)) * (hours - dryOuter);
 }
 
-void TGlaser::Finish(TEvaluation& e)
-{
-    FindPlanes();
-    e.planes.clear();
-    e.condensate = 0.0;
-    for (const TRawPlane& p : m_contacts) {
-        if (p.rate * m_ed.condHours < kNoCondensate)
-            continue;
-        e.planes.push_back(p);
-        e.condensate += p.rate * m_ed.condHours;
-    }
-    e.evaporation = Evaporation(e.planes);
-}
-
 void TGlaser::Evaluate(TEvaluation& e)
 {
-    PlaceSamples(e.mu);
-    m_hull.clear();
-    for (int j = 0; j < SampleCount(); ++j)
-        AddToHull(j);
-    Finish(e);
+    Start();
+    double x = 0.0;
+    for (int i = 0; i < m_n; ++i)
+        x = AddLayer(i, e.mu[static_cast<size_t>(i)], x);
+    Finish(x, e);
 }
 
 void TGlaser::EvaluateCombinations(const std::vector<int>& ranged, const TVisit& visit)
 {
-    m_sd.resize(static_cast<size_t>(m_n));
-    m_x.resize(m_temp.size());
-    m_hull.clear();
+    Start();
     m_hullBefore.resize(ranged.size());
     TEvaluation e;
     e.mu = m_muMax;
@@ -435,17 +509,17 @@ void TGlaser::Descend(const std::vector<int>& ranged, size_t b, int layer, doubl
     for (; layer < stop; ++layer)
         x = AddLayer(layer, e.mu[static_cast<size_t>(layer)], x);
     if (b == ranged.size()) {
-        m_x.back() = x;
-        AddToHull(SampleCount() - 1);
-        Finish(e);
+        Finish(x, e);
         visit(mask, e);
         return;
     }
     const size_t i = static_cast<size_t>(layer);
-    m_hullBefore[b] = m_hull;
+    std::vector<TVertex>& before = m_hullBefore[b];
+    before.assign(m_vertices.begin(), m_vertices.begin() + static_cast<std::ptrdiff_t>(m_hullSize));
     e.mu[i] = m_muMax[i];
     Descend(ranged, b + 1, layer + 1, AddLayer(layer, m_muMax[i], x), mask, e, visit);
-    m_hull = m_hullBefore[b];
+    std::copy(before.begin(), before.end(), m_vertices.begin());
+    m_hullSize = before.size();
     e.mu[i] = m_muMin[i];
     Descend(ranged, b + 1, layer + 1, AddLayer(layer, m_muMin[i], x), mask | 1u << b, e, visit);
     e.mu[i] = m_muMax[i];

@@ -95,6 +95,11 @@ public:
     double SdTotal() const { return m_x.back(); }
     double SampleSd(int j) const { return m_x[static_cast<size_t>(j)]; }
     double SamplePSat(int j) const { return m_psat[static_cast<size_t>(j)]; }
+    // The curve as the vapour line may touch it, Pa: the saturation
+    // pressure, at the ends the air's pressure where that is lower.
+    double SampleCurve(int j) const { return m_y[static_cast<size_t>(j)]; }
+    // The samples on the lower hull, inside to outside.
+    const std::vector<int>& HullSamples() const { return m_hull; }
     int SampleCount() const { return static_cast<int>(m_x.size()); }
     double BoundarySd(int i) const;
     std::vector<TLinePoint> VapourLine() const;
@@ -107,16 +112,32 @@ public:
     void LayersOf(const TRawPlane& p, int* from, int* to) const;
 
 private:
-    void PlaceSamples(const std::vector<double>& mu);
-    double PlaceLayer(int layer, double mu, double x);
-    void AddToHull(int j);
+    // A vertex of the hull: its sd and pressure, their offsets from the
+    // vertex beneath, and the sample.
+    struct TVertex
+    {
+        double x, y;
+        double dx, dy;
+        int j;
+    };
+    void Start();
+    static size_t Join(TVertex* hull, size_t n, int j, double xj, double yj, bool last);
     double AddLayer(int layer, double mu, double x);
+    void Finish(double x, TEvaluation& e);
     void Descend(const std::vector<int>& ranged, size_t b, int layer, double x, unsigned mask,
                  TEvaluation& e, const TVisit& visit);
-    void Finish(TEvaluation& e);
     bool OnChord(int a, int b) const;
     double Slope(int a, int b) const;
     TLinePoint Sample(int j) const;
+    // The point a step into a layer from a boundary (kink) towards far,
+    // where Tangent tries whether the kink is the tangent point: the share
+    // of the thickness, its temperature and saturation pressure.
+    struct TProbe
+    {
+        double t, temp, psat;
+    };
+    TProbe Probe(int layer, double kink, double far) const;
+    TLinePoint AtProbe(int layer, const TProbe& p) const;
     TLinePoint OnCurve(int layer, double t) const;
     TLinePoint Tangent(const TLinePoint& from, int j, bool fromLeft) const;
     void Bridge(int left, int right, TLinePoint* p, TLinePoint* q) const;
@@ -141,12 +162,17 @@ private:
     // The curve as the vapour line may touch it: the ends are the air's
     // pressures, or the surface's saturation pressure when that is lower.
     std::vector<double> m_y;
+    // Per layer, the probes from its inner and its outer boundary.
+    std::vector<TProbe> m_probeIn, m_probeOut;
     // Per choice of mu.
     std::vector<double> m_sd, m_x;
-    std::vector<int> m_hull;           // the lower hull so far, sample indices
+    // The lower hull while it is built, then the samples of the finished one.
+    std::vector<TVertex> m_vertices;
+    size_t m_hullSize = 0;
+    std::vector<int> m_hull;
     std::vector<TRawPlane> m_contacts; // every contact, grazing ones too
     // The hull before each ranged layer while the combinations are walked.
-    std::vector<std::vector<int>> m_hullBefore;
+    std::vector<std::vector<TVertex>> m_hullBefore;
 };
 
 #endif

@@ -423,6 +423,18 @@ TEST(MoistureProof, MuRangesTakeTheLessFavourableEnd)
     EXPECT_TRUE(HasReason(three, "Von den µ-Bereichen zählt der ungünstigere Wert (Schicht 1: µ = "));
 }
 
+// Equally bad combinations (here all dry) leave the first in the order of
+// the ranges: every mu at its maximum.
+TEST(MoistureProof, EquallyBadCombinationsKeepMuMax)
+{
+    const std::vector<L> layers = {
+        {0.015, 0.7, 10, 20}, {0.175, 0.99, 5, 10}, {0.12, 0.035, 1, 2}, {0.01, 0.7, 1, 3}};
+    const TProofResult r = ComputeMoistureProof(Layers(layers), 0, Settings());
+    ASSERT_TRUE(r.computed);
+    EXPECT_EQ(r.condensate, 0.0);
+    EXPECT_EQ(r.mu, std::vector<double>({20, 10, 2, 3}));
+}
+
 TEST(MoistureProof, RoofsDryFromTheirOwnPressures)
 {
     const TLayerList wall = Layers(TimberFrameWall());
