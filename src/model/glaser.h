@@ -77,7 +77,7 @@ public:
     int LayerCount() const { return m_n; }
     double MuMin(int layer) const { return m_muMin[static_cast<size_t>(layer)]; }
     double MuMax(int layer) const { return m_muMax[static_cast<size_t>(layer)]; }
-    const std::vector<double>& MuMax() const { return m_muMax; }
+    const std::vector<double>& MuMaxPerLayer() const { return m_muMax; }
     // sd of a layer at the given mu, m.
     double SdAt(int layer, double mu) const { return mu * m_d[static_cast<size_t>(layer)]; }
 
@@ -120,6 +120,14 @@ private:
         double dx, dy;
         int j;
     };
+    // The point a step into a layer from a boundary (kink) towards far,
+    // where Tangent tries whether the kink is the tangent point: the share
+    // of the thickness, its temperature and saturation pressure.
+    struct TProbe
+    {
+        double t, temp, psat;
+    };
+
     void Start();
     static size_t Join(TVertex* hull, size_t n, int j, double xj, double yj, bool last);
     double AddLayer(int layer, double mu, double x);
@@ -129,13 +137,6 @@ private:
     bool OnChord(int a, int b) const;
     double Slope(int a, int b) const;
     TLinePoint Sample(int j) const;
-    // The point a step into a layer from a boundary (kink) towards far,
-    // where Tangent tries whether the kink is the tangent point: the share
-    // of the thickness, its temperature and saturation pressure.
-    struct TProbe
-    {
-        double t, temp, psat;
-    };
     TProbe Probe(int layer, double kink, double far) const;
     TLinePoint AtProbe(int layer, const TProbe& p) const;
     TLinePoint OnCurve(int layer, double t) const;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -17,13 +18,6 @@ namespace {
 // fRsi after DIN 4108-2 takes these whatever the edition.
 constexpr double kMouldRsi = 0.25;
 constexpr double kMouldRse = 0.04;
-
-TProofReason Reason(TProofReasonKind kind)
-{
-    TProofReason r;
-    r.kind = kind;
-    return r;
-}
 
 // Why layer i (0-based) cannot be computed; false when it can.
 bool LayerProblem(const TLayerList& layers, int i, TProofReason* why)
@@ -50,7 +44,7 @@ bool LayerProblem(const TLayerList& layers, int i, TProofReason* why)
         kind = TProofReasonKind::LayerOutOfRange;
     else
         return false;
-    *why = Reason(kind);
+    *why = TProofReason(kind);
     why->layer = {i + 1, l->GetMaterial()};
     return true;
 }
@@ -135,13 +129,13 @@ TProofResult ComputeMoistureProof(const TLayerList& layers, int type,
 
     const int n = layers.GetCount();
     if (type < 0 || type >= kComponentTypeCount) {
-        TProofReason unknown = Reason(TProofReasonKind::UnknownType);
+        TProofReason unknown(TProofReasonKind::UnknownType);
         unknown.number = type;
         r.reasons.push_back(unknown);
         return r;
     }
     if (n == 0) {
-        r.reasons.push_back(Reason(TProofReasonKind::NoLayers));
+        r.reasons.push_back(TProofReason(TProofReasonKind::NoLayers));
         return r;
     }
     double sumR = 0.0, sumSd = 0.0;
@@ -155,7 +149,7 @@ TProofResult ComputeMoistureProof(const TLayerList& layers, int type,
         }
     }
     if (r.reasons.empty() && !(std::isfinite(sumR) && std::isfinite(sumSd)))
-        r.reasons.push_back(Reason(TProofReasonKind::LayersOutOfRange));
+        r.reasons.push_back(TProofReason(TProofReasonKind::LayersOutOfRange));
     if (!r.reasons.empty())
         return r;
 
@@ -214,7 +208,7 @@ TProofResult ComputeMoistureProof(const TLayerList& layers, int type,
         failed.norm = r.norm;
         failed.roof = r.roof;
         failed.darkRoof = r.darkRoof;
-        failed.reasons.push_back(Reason(TProofReasonKind::ResultOutOfRange));
+        failed.reasons.push_back(TProofReason(TProofReasonKind::ResultOutOfRange));
         return failed;
     }
     JudgeProof(layers, type, r);

@@ -46,16 +46,16 @@ enum class TProofReasonKind
     // Why the proof cannot be computed.
     UnknownType, // number: the kind's index
     NoLayers,
-    LayerNotFinite,   // layer: a value is no finite number
-    LayerThickness,   // layer: thickness not above 0
-    LayerLambda,      // layer: lambda not above 0
-    LayerMuBelowOne,  // layer
-    LayerMuOrder,     // layer: mu min above mu max
-    LayerDensity,     // layer: density below 0
-    LayerOutOfRange,  // layer: d / lambda or d * mu overflows
-    LayersOutOfRange, // the layers' sums overflow
-    ResultOutOfRange, // the construction gives values that are not finite
-                      // The judgement of a computed proof.
+    LayerNotFinite,       // layer: a value is no finite number
+    LayerThickness,       // layer: thickness not above 0
+    LayerLambda,          // layer: lambda not above 0
+    LayerMuBelowOne,      // layer
+    LayerMuOrder,         // layer: mu min above mu max
+    LayerDensity,         // layer: density below 0
+    LayerOutOfRange,      // layer: d / lambda or d * mu overflows
+    LayersOutOfRange,     // the layers' sums overflow
+    ResultOutOfRange,     // the construction gives values that are not finite
+                          // The judgement of a computed proof.
     NotAgainstOutsideAir, // name: the kind of component
     SurfaceCondensation,  // value: theta_si, limit: the room air's dew point, degrees C
     Ventilated,
@@ -86,6 +86,12 @@ struct TProofLayerMu
 
 struct TProofReason
 {
+    TProofReason() = default;
+    explicit TProofReason(TProofReasonKind k)
+        : kind(k)
+    {
+    }
+
     TProofReasonKind kind = TProofReasonKind::Verdict;
     double value = 0.0;
     double limit = 0.0;

@@ -13,16 +13,9 @@ constexpr double kWoodBasedLimit = 3.0; // % by mass
 // DIN 4108-2: no mould risk from this temperature factor on.
 constexpr double kMinFRsi = 0.70;
 
-TProofReason Reason(TProofReasonKind kind)
-{
-    TProofReason r;
-    r.kind = kind;
-    return r;
-}
-
 TProofReason Compared(TProofReasonKind kind, double value, double limit, bool ok)
 {
-    TProofReason r = Reason(kind);
+    TProofReason r(kind);
     r.value = value;
     r.limit = limit;
     r.ok = ok;
@@ -63,7 +56,7 @@ bool JudgeWood(const TLayerList& layers, const TProofPlane& p, std::vector<TProo
         const double allowed = wood ? kWoodLimit : kWoodBasedLimit;
         TProofReason reason;
         if (!(l->GetDensity() > 0.0)) {
-            reason = Reason(TProofReasonKind::WoodNoDensity);
+            reason = TProofReason(TProofReasonKind::WoodNoDensity);
         } else {
             const double increase = 100.0 * p.condensate / (l->GetDensity() * l->GetThickness());
             const bool tooWet = increase > allowed;
@@ -85,13 +78,13 @@ void JudgeProof(const TLayerList& layers, int type, TProofResult& r)
     std::vector<TProofReason>& why = r.reasons;
     auto verdict = [&](TProofVerdict v) {
         r.verdict = v;
-        TProofReason reason = Reason(TProofReasonKind::Verdict);
+        TProofReason reason(TProofReasonKind::Verdict);
         reason.verdict = v;
         why.push_back(reason);
     };
 
     if (!ComponentType(type).againstOutsideAir) {
-        TProofReason reason = Reason(TProofReasonKind::NotAgainstOutsideAir);
+        TProofReason reason(TProofReasonKind::NotAgainstOutsideAir);
         reason.name = ComponentTypeName(type);
         why.push_back(reason);
         verdict(TProofVerdict::NotApplicable);
@@ -105,11 +98,11 @@ void JudgeProof(const TLayerList& layers, int type, TProofResult& r)
             Compared(TProofReasonKind::SurfaceCondensation, r.thetaSi, r.dewPoint, false));
     }
     if (ComponentType(type).ventilated)
-        why.push_back(Reason(TProofReasonKind::Ventilated));
+        why.push_back(TProofReason(TProofReasonKind::Ventilated));
     fail = fail || !r.mouldOk;
     why.push_back(Compared(TProofReasonKind::Mould, r.fRsi, kMinFRsi, r.mouldOk));
 
-    TProofReason ranges = Reason(TProofReasonKind::MuRanges);
+    TProofReason ranges(TProofReasonKind::MuRanges);
     for (int i = 0; i < layers.GetCount(); ++i) {
         const TLayer* l = layers.GetAt(i);
         if (l->GetMuMin() < l->GetMuMax())
@@ -119,7 +112,7 @@ void JudgeProof(const TLayerList& layers, int type, TProofResult& r)
         why.push_back(ranges);
 
     if (r.planes.empty())
-        why.push_back(Reason(TProofReasonKind::NoCondensate));
+        why.push_back(TProofReason(TProofReasonKind::NoCondensate));
     for (const TProofPlane& p : r.planes) {
         const bool over = p.condensate > p.limit;
         fail = fail || over;
@@ -139,7 +132,7 @@ void JudgeProof(const TLayerList& layers, int type, TProofResult& r)
         why.push_back(Compared(TProofReasonKind::TotalCondensate, r.condensate, r.limit, !over));
     }
     if (!covered) {
-        TProofReason many = Reason(TProofReasonKind::TooManyPlanes);
+        TProofReason many(TProofReasonKind::TooManyPlanes);
         many.number = static_cast<int>(r.planes.size());
         why.push_back(many);
     } else if (!r.planes.empty()) {

@@ -43,7 +43,7 @@ TEvaluation Exhaustive(TGlaser& glaser, const std::vector<int>& ranged)
             worst = mask;
 
     TEvaluation best;
-    best.mu = glaser.MuMax();
+    best.mu = glaser.MuMaxPerLayer();
     for (size_t b = 0; b < ranged.size(); ++b)
         if (worst & (1u << b))
             best.mu[static_cast<size_t>(ranged[b])] = glaser.MuMin(ranged[b]);
@@ -59,7 +59,7 @@ TEvaluation FixedPoint(TGlaser& glaser)
 {
     const int n = glaser.LayerCount();
     TEvaluation best, trial;
-    best.mu = glaser.MuMax();
+    best.mu = glaser.MuMaxPerLayer();
     glaser.Evaluate(best);
     auto consider = [&]() {
         glaser.Evaluate(trial);
@@ -67,7 +67,7 @@ TEvaluation FixedPoint(TGlaser& glaser)
             std::swap(best, trial);
     };
     for (int split = 1; split <= n; ++split) {
-        trial.mu = glaser.MuMax();
+        trial.mu = glaser.MuMaxPerLayer();
         for (int i = 0; i < split; ++i)
             trial.mu[static_cast<size_t>(i)] = glaser.MuMin(i);
         consider();

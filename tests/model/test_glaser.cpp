@@ -135,7 +135,7 @@ TEST(Glaser, CombinationsAreSingleEvaluations)
             SCOPED_TRACE(mask);
             ASSERT_EQ(visits[mask], 1);
             TEvaluation single;
-            single.mu = g.MuMax();
+            single.mu = g.MuMaxPerLayer();
             for (size_t b = 0; b < ranged.size(); ++b)
                 if (mask & (1u << b))
                     single.mu[static_cast<size_t>(ranged[b])] = g.MuMin(ranged[b]);

@@ -18,7 +18,10 @@ using K = TProofReasonKind;
 struct Reason
 {
     TProofReason r;
-    explicit Reason(K kind) { r.kind = kind; }
+    explicit Reason(K kind)
+        : r(kind)
+    {
+    }
     Reason& Compared(double value, double limit, bool ok)
     {
         r.value = value;
