@@ -156,6 +156,7 @@ double TGlaser::AddLayer(int layer, double mu, double x)
     while (j < end) {
         if (n >= 2 && hull[n - 1].j == j - 1) {
             int k = j;
+            // Each on top of the two before it.
             if (hull[n - 2].j == j - 2) {
                 double dx = hull[n - 1].dx, dy = hull[n - 1].dy;
                 for (; k < end && xs[k] > xs[k - 1]; ++k) {
@@ -167,6 +168,7 @@ double TGlaser::AddLayer(int layer, double mu, double x)
                     hull[n++] = {xs[k], ys[k], dx, dy, k};
                 }
             }
+            // Each in place of the one before it, above a.
             if (k == j) {
                 const TVertex a = hull[n - 2];
                 const TVertex* below = n >= 3 ? &hull[n - 3] : nullptr;
