@@ -4,6 +4,7 @@
 
 #include "calc/results.h"
 #include "model/numtext.h"
+#include "model/proofsentences.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,7 +61,7 @@ Json ProofJson(const TProofResult& p)
     o["limit"] = p.limit;
     o["verdict"] = ProofVerdictKey(p.verdict);
     Json reasons = Json::array();
-    for (const wxString& r : p.reasons)
+    for (const wxString& r : ProofReasonTexts(p))
         reasons.push_back(ToUtf8(r));
     o["reasons"] = std::move(reasons);
     return o;

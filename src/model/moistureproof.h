@@ -39,6 +39,74 @@ struct TProofPlane
     double evapSatPressure = 0.0; // Pa in the plane (a zone's middle) while it dries
 };
 
+// What one reason for the verdict is about. proofsentences.h says it in
+// German; the fields each kind fills are named after it.
+enum class TProofReasonKind
+{
+    // Why the proof cannot be computed.
+    UnknownType, // number: the kind's index
+    NoLayers,
+    LayerNotFinite,       // layer: a value is no finite number
+    LayerThickness,       // layer: thickness not above 0
+    LayerLambda,          // layer: lambda not above 0
+    LayerMuBelowOne,      // layer
+    LayerMuOrder,         // layer: mu min above mu max
+    LayerDensity,         // layer: density below 0
+    LayerOutOfRange,      // layer: d / lambda or d * mu overflows
+    LayersOutOfRange,     // the layers' sums overflow
+    ResultOutOfRange,     // the construction gives values that are not finite
+                          // The judgement of a computed proof.
+    NotAgainstOutsideAir, // name: the kind of component
+    SurfaceCondensation,  // value: theta_si, limit: the room air's dew point, degrees C
+    Ventilated,
+    Mould,    // value: fRsi, limit: its minimum; ok: no risk
+    MuRanges, // mu: every layer with a range and the mu it got
+    NoCondensate,
+    Plane,           // layer, layerTo, zone, inactive; value, limit: kg/m^2; ok
+    WoodNoDensity,   // layer, layerClass
+    WoodMoisture,    // layer, layerClass; value, limit: % by mass; ok
+    TotalCondensate, // value: Mc, limit, kg/m^2; ok
+    TooManyPlanes,   // number: planes and zones
+    Evaporation,     // value: Mev, limit: Mc, kg/m^2; ok: it dries out
+    Verdict          // verdict
+};
+
+// A layer as a reason names it.
+struct TProofLayerRef
+{
+    int number = 0;    // 1-based
+    wxString material; // may be empty
+};
+
+struct TProofLayerMu
+{
+    int number; // 1-based
+    double mu;
+};
+
+struct TProofReason
+{
+    TProofReason() = default;
+    explicit TProofReason(TProofReasonKind k)
+        : kind(k)
+    {
+    }
+
+    TProofReasonKind kind = TProofReasonKind::Verdict;
+    double value = 0.0;
+    double limit = 0.0;
+    bool ok = false; // the value keeps its limit
+    int number = 0;
+    TProofLayerRef layer;
+    TProofLayerRef layerTo; // a plane's last layer, equal to layer when it has one
+    bool zone = false;      // a zone, not a plane
+    bool inactive = false;  // the limit between capillary-inactive layers
+    TLayerClass layerClass = TLayerClass::None;
+    wxString name;
+    std::vector<TProofLayerMu> mu;
+    TProofVerdict verdict = TProofVerdict::None;
+};
+
 struct TProofPoint
 {
     double sd;    // m
@@ -87,7 +155,7 @@ struct TProofResult
     double limit = 1.0;              // for the total
 
     TProofVerdict verdict = TProofVerdict::None;
-    std::vector<wxString> reasons; // German sentences, the verdict in words last
+    std::vector<TProofReason> reasons; // the verdict last when computed
 
     // The diagram over sd: saturation pressure samples, the vertices of the
     // vapour-pressure line and the sd of every layer boundary (n+1 values).

@@ -76,9 +76,9 @@ std::vector<TProofLine> ProofReportLines(const TProofResult& p, bool graphicalCo
     // The verdict in words first, coloured, then the reasons for it. The
     // proof's own last reason says the verdict ("Ergebnis: ...").
     auto addVerdict = [&]() {
-        std::vector<wxString> reasons = p.reasons;
+        std::vector<wxString> reasons = ProofReasonTexts(p);
         wxString verdict = ProofVerdictText(p);
-        if (!reasons.empty() && reasons.back().StartsWith("Ergebnis: ")) {
+        if (!p.reasons.empty() && p.reasons.back().kind == TProofReasonKind::Verdict) {
             verdict = reasons.back();
             reasons.pop_back();
         }

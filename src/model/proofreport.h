@@ -4,6 +4,7 @@
 #define TKV_MODEL_PROOFREPORT_H
 
 #include "model/moistureproof.h"
+#include "model/proofsentences.h"
 
 #include <wx/string.h>
 

@@ -2,6 +2,7 @@
 
 #include "model/moistureproof.h"
 #include "model/numtext.h"
+#include "model/proofsentences.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TProofSettings Settings(TProofNorm norm = TProofNorm::Din2018, int roof = -1, bo
 std::vector<std::string> Reasons(const TProofResult& r)
 {
     std::vector<std::string> out;
-    for (const wxString& s : r.reasons)
+    for (const wxString& s : ProofReasonTexts(r))
         out.push_back(ToUtf8(s));
     return out;
 }
@@ -228,20 +229,30 @@ TEST(MoistureProof, Components)
     const std::vector<Case> cases = {
         {"masonry with external insulation",
          {{0.015, 0.7, 10, 10}, {0.175, 0.99, 25, 25}, {0.12, 0.035, 50, 50}, {0.01, 0.7, 15, 15}},
-         TProofVerdict::None, 0, false},
+         TProofVerdict::None,
+         0,
+         false},
         {"timber frame wall", TimberFrameWall(), TProofVerdict::Ok, 1, false},
-        {"zone inside a layer", {{0.1, 0.05, 6, 6}, {0.08, 0.37, 4, 4}, {0.12, 0.045, 58, 58}},
-         TProofVerdict::Ok, 1, true},
+        {"zone inside a layer",
+         {{0.1, 0.05, 6, 6}, {0.08, 0.37, 4, 4}, {0.12, 0.045, 58, 58}},
+         TProofVerdict::Ok,
+         1,
+         true},
         // A kink at the boundary and on along the curve: one stretch.
-        {"zone from a layer boundary", {{0.15, 0.035, 13, 13}, {0.16, 0.05, 32, 32}},
-         TProofVerdict::Ok, 1, true},
+        {"zone from a layer boundary",
+         {{0.15, 0.035, 13, 13}, {0.16, 0.05, 32, 32}},
+         TProofVerdict::Ok,
+         1,
+         true},
         {"two planes",
          {{0.0125, 0.25, 8, 8},
           {0.08, 0.04, 1, 1},
           {0.015, 0.13, 200, 200},
           {0.08, 0.04, 1, 1},
           {0.015, 0.13, 50, 50}},
-         TProofVerdict::Ok, 2, false},
+         TProofVerdict::Ok,
+         2,
+         false},
         {"three planes",
          {{0.015, 0.13, 70, 70},
           {0.06, 0.04, 1, 1},
@@ -250,7 +261,9 @@ TEST(MoistureProof, Components)
           {0.015, 0.13, 300, 300},
           {0.02, 0.04, 1, 1},
           {0.015, 0.13, 240, 240}},
-         TProofVerdict::NotCovered, 3, false},
+         TProofVerdict::NotCovered,
+         3,
+         false},
         // Below the dew point of the room air on its inner surface.
         {"thin concrete slab", {{0.02, 2.0, 80, 80}}, TProofVerdict::Fail, 0, false},
         // Dry inside, but the inner surface too cold: fRsi 0.65.
@@ -275,7 +288,7 @@ TEST(MoistureProof, Components)
             EXPECT_EQ(r.evaporation, 0.0);
             EXPECT_TRUE(HasReason(r, "3 getrennte Tauwasserebenen oder -bereiche"));
         }
-        EXPECT_EQ(r.reasons.back().StartsWith("Ergebnis: "), true);
+        EXPECT_EQ(ProofReasonTexts(r).back().StartsWith("Ergebnis: "), true);
     }
 }
 
@@ -306,7 +319,8 @@ TEST(MoistureProof, ZoneMeetsTheCurveWithItsTangents)
     EXPECT_DOUBLE_EQ(v[v.size() - 2].sd, z.sdTo);
     EXPECT_NEAR(v[v.size() - 2].value, ProofSatPressure(r.norm, z.tempTo), 1e-9);
     const double in = (v[1].value - v[0].value) / (v[1].sd - v[0].sd);
-    const double out = (v.back().value - v[v.size() - 2].value) / (v.back().sd - v[v.size() - 2].sd);
+    const double out =
+        (v.back().value - v[v.size() - 2].value) / (v.back().sd - v[v.size() - 2].sd);
     EXPECT_NEAR(in, curveSlope(z.tempFrom), 1e-5 * std::fabs(in));
     EXPECT_NEAR(out, curveSlope(z.tempTo), 1e-5 * std::fabs(out));
     // What arrives minus what leaves, over Z per m of sd and 2160 h.
@@ -314,7 +328,8 @@ TEST(MoistureProof, ZoneMeetsTheCurveWithItsTangents)
     // It dries from its middle to both sides.
     const double middle = 0.5 * (z.sdFrom + z.sdTo);
     EXPECT_NEAR(r.evaporation,
-                2160 * 2e-10 * 3600 * (1700.0 - 1200.0) * (1 / middle + 1 / (r.sdTotal - middle)), 1e-12);
+                2160 * 2e-10 * 3600 * (1700.0 - 1200.0) * (1 / middle + 1 / (r.sdTotal - middle)),
+                1e-12);
 }
 
 // Two planes: the inner dries to the inside, the outer to the outside; the
@@ -344,7 +359,8 @@ TEST(MoistureProof, TwoPlanesDryInTurn)
     ASSERT_LT(outerDry, inner.condensate / toInside); // the outer one goes first
     ASSERT_LT(outerDry, 2160.0);
     const double bothSides = toInside + dp / (z * (r.sdTotal - inner.sdFrom));
-    const double expected = outer.condensate + toInside * outerDry + bothSides * (2160.0 - outerDry);
+    const double expected =
+        outer.condensate + toInside * outerDry + bothSides * (2160.0 - outerDry);
     EXPECT_NEAR(r.evaporation, expected, 1e-12);
     // Less than if both kept drying their own way the whole period.
     EXPECT_LT(r.evaporation, (toInside + toOutside) * 2160.0);
@@ -377,7 +393,9 @@ TEST(MoistureProof, MuRangesTakeTheLessFavourableEnd)
     };
     std::vector<Case> cases = {
         {"three ranges",
-         {{0.019, 0.127, 50, 100}, {0.0002, 0.2, 5000, 15000}, {0.16, 0.04, 1, 1},
+         {{0.019, 0.127, 50, 100},
+          {0.0002, 0.2, 5000, 15000},
+          {0.16, 0.04, 1, 1},
           {0.019, 0.127, 50, 150}}},
         // More than ten ranges: the rule "mu min warm side, mu max cold side".
         {"eleven ranges", {}},
@@ -386,8 +404,8 @@ TEST(MoistureProof, MuRangesTakeTheLessFavourableEnd)
     for (int i = 0; i < 11; ++i) {
         const bool insulation = rng() % 2 != 0;
         const double mu = insulation ? 1.0 : 10.0 * (1 + rng() % 30);
-        cases[1].layers.push_back({insulation ? 0.02 * (1 + rng() % 5) : 0.015,
-                                   insulation ? 0.04 : 0.13, mu, 3 * mu});
+        cases[1].layers.push_back(
+            {insulation ? 0.02 * (1 + rng() % 5) : 0.015, insulation ? 0.04 : 0.13, mu, 3 * mu});
     }
 
     for (const Case& c : cases) {
@@ -419,13 +437,28 @@ TEST(MoistureProof, MuRangesTakeTheLessFavourableEnd)
     }
 
     const TProofResult three = ComputeMoistureProof(Layers(cases[0].layers), 0, Settings());
-    EXPECT_TRUE(HasReason(three, "Von den µ-Bereichen zählt der ungünstigere Wert (Schicht 1: µ = "));
+    EXPECT_TRUE(
+        HasReason(three, "Von den µ-Bereichen zählt der ungünstigere Wert (Schicht 1: µ = "));
+}
+
+// Equally bad combinations (here all dry) leave the first in the order of
+// the ranges: every mu at its maximum.
+TEST(MoistureProof, EquallyBadCombinationsKeepMuMax)
+{
+    const std::vector<L> layers = {
+        {0.015, 0.7, 10, 20}, {0.175, 0.99, 5, 10}, {0.12, 0.035, 1, 2}, {0.01, 0.7, 1, 3}};
+    const TProofResult r = ComputeMoistureProof(Layers(layers), 0, Settings());
+    ASSERT_TRUE(r.computed);
+    EXPECT_EQ(r.condensate, 0.0);
+    EXPECT_EQ(r.mu, std::vector<double>({20, 10, 2, 3}));
 }
 
 TEST(MoistureProof, RoofsDryFromTheirOwnPressures)
 {
     const TLayerList wall = Layers(TimberFrameWall());
-    auto mev = [&](int type, TProofSettings s) { return ComputeMoistureProof(wall, type, s).evaporation; };
+    auto mev = [&](int type, TProofSettings s) {
+        return ComputeMoistureProof(wall, type, s).evaporation;
+    };
 
     // 2018: 1700 Pa in the plane, 2000 Pa under a dark roof covering; both
     // sides at 1200 Pa, so a single plane dries 800/500 times as fast.
@@ -437,7 +470,8 @@ TEST(MoistureProof, RoofsDryFromTheirOwnPressures)
     EXPECT_DOUBLE_EQ(mev(0, Settings(TProofNorm::Din2018, -1, true)), plain);
     EXPECT_DOUBLE_EQ(mev(4, Settings(TProofNorm::Din2018, 0, true)), plain);
 
-    const TProofResult dark = ComputeMoistureProof(wall, 5, Settings(TProofNorm::Din2018, -1, true));
+    const TProofResult dark =
+        ComputeMoistureProof(wall, 5, Settings(TProofNorm::Din2018, -1, true));
     EXPECT_TRUE(dark.roof);
     EXPECT_TRUE(dark.darkRoof);
     ASSERT_EQ(dark.planes.size(), 1u);
@@ -447,7 +481,8 @@ TEST(MoistureProof, RoofsDryFromTheirOwnPressures)
     // the room and 20 at its surface; a wall from 12.
     const TProofResult roof2001 = ComputeMoistureProof(wall, 4, Settings(TProofNorm::Din2001));
     ASSERT_EQ(roof2001.planes.size(), 1u);
-    EXPECT_NEAR(roof2001.planes[0].evapSatPressure, ProofSatPressure(TProofNorm::Din2001, 19.7298), 0.05);
+    EXPECT_NEAR(roof2001.planes[0].evapSatPressure, ProofSatPressure(TProofNorm::Din2001, 19.7298),
+                0.05);
     EXPECT_GT(roof2001.evaporation, mev(0, Settings(TProofNorm::Din2001)));
 }
 
@@ -467,7 +502,8 @@ TEST(MoistureProof, PlaneLimits)
     const TLayerClass none = TLayerClass::None, inactive = TLayerClass::CapillaryInactive;
     const Case cases[] = {
         {"ordinary layers", none, none, 0, TProofVerdict::Ok, 1.0, "0.568 kg/m² ≤ 1.0 kg/m²."},
-        {"one side inactive", inactive, none, 0, TProofVerdict::Ok, 1.0, "0.568 kg/m² ≤ 1.0 kg/m²."},
+        {"one side inactive", inactive, none, 0, TProofVerdict::Ok, 1.0,
+         "0.568 kg/m² ≤ 1.0 kg/m²."},
         {"both sides inactive", inactive, inactive, 0, TProofVerdict::Fail, 0.5,
          "0.568 kg/m² > 0.5 kg/m² (kapillar nicht wasseraufnahmefähige Schichten)."},
         // 0.568 / (650 * 0.019) = 4.6 % of a wood-based board's mass: over 3 %.
@@ -475,7 +511,8 @@ TEST(MoistureProof, PlaneLimits)
          "Schicht 4 (Spanplatte V100), Holzwerkstoff: Zunahme des massebezogenen Feuchtegehalts "
          "4.60 % > 3 %."},
         {"solid wood", none, TLayerClass::Wood, 650, TProofVerdict::Ok, 1.0,
-         "Schicht 4 (Spanplatte V100), Holz: Zunahme des massebezogenen Feuchtegehalts 4.60 % ≤ 5 %."},
+         "Schicht 4 (Spanplatte V100), Holz: Zunahme des massebezogenen Feuchtegehalts 4.60 % ≤ 5 "
+         "%."},
         {"wood without density", none, TLayerClass::WoodBased, 0, TProofVerdict::Ok, 1.0,
          "Schicht 4 (Spanplatte V100), Holzwerkstoff: ohne Rohdichte ist die Zunahme des "
          "massebezogenen Feuchtegehalts nicht prüfbar."},
@@ -502,12 +539,14 @@ TEST(MoistureProof, KindsOfComponent)
         SCOPED_TRACE(type);
         const TProofResult r = ComputeMoistureProof(wall, type, Settings());
         ASSERT_TRUE(r.computed);
-        const bool notOutside = type == 2 || type == 3 || type == 6 || type == 7 || type == 8 || type == 10;
+        const bool notOutside =
+            type == 2 || type == 3 || type == 6 || type == 7 || type == 8 || type == 10;
         const bool ventilated = type == 1 || type == 5;
         EXPECT_EQ(r.verdict == TProofVerdict::NotApplicable, notOutside);
         EXPECT_EQ(r.roof, type == 4 || type == 5);
-        EXPECT_EQ(HasReason(r, "Belüftetes Bauteil: die Schichten enden an der belüfteten Luftschicht"),
-                  ventilated);
+        EXPECT_EQ(
+            HasReason(r, "Belüftetes Bauteil: die Schichten enden an der belüfteten Luftschicht"),
+            ventilated);
         if (notOutside) {
             EXPECT_TRUE(HasReason(r, "trennt keinen Raum von der Außenluft")) << Reasons(r)[0];
             EXPECT_EQ(r.reasons.size(), 2u);
@@ -552,14 +591,17 @@ TEST(MoistureProof, LayersThatCannotBeComputed)
         const char* reason;
     };
     const Case cases[] = {
-        {{0.0, 0.04, 1, 1, "Mineralwolle"}, "Schicht 2 (Mineralwolle): die Dicke muss größer als 0 sein."},
-        {{-0.1, 0.04, 1, 1, "Mineralwolle"}, "Schicht 2 (Mineralwolle): die Dicke muss größer als 0 sein."},
+        {{0.0, 0.04, 1, 1, "Mineralwolle"},
+         "Schicht 2 (Mineralwolle): die Dicke muss größer als 0 sein."},
+        {{-0.1, 0.04, 1, 1, "Mineralwolle"},
+         "Schicht 2 (Mineralwolle): die Dicke muss größer als 0 sein."},
         {{0.16, 0.0, 1, 1, "Mineralwolle"}, "Schicht 2 (Mineralwolle): λ muss größer als 0 sein."},
         {{0.16, 0.04, 0.5, 1}, "Schicht 2: µ muss mindestens 1 sein."},
         {{0.16, 0.04, 5, 2}, "Schicht 2: µ min ist größer als µ max."},
         {{nan, 0.04, 1, 1}, "Schicht 2: ein Wert ist keine endliche Zahl."},
         {{0.16, inf, 1, 1}, "Schicht 2: ein Wert ist keine endliche Zahl."},
-        {{0.16, 0.04, 1, 1, "", TLayerClass::Wood, -5}, "Schicht 2: die Rohdichte darf nicht negativ sein."},
+        {{0.16, 0.04, 1, 1, "", TLayerClass::Wood, -5},
+         "Schicht 2: die Rohdichte darf nicht negativ sein."},
         {{1e300, 1e-300, 1, 1}, "Schicht 2: die Werte liegen außerhalb des rechenbaren Bereichs."},
     };
     for (const Case& c : cases) {
@@ -638,7 +680,8 @@ TEST(MoistureProof, ArbitraryComponentsGiveSoundResults)
         }
         const TProofSettings s = Settings(u(rng) < 0.5 ? TProofNorm::Din2001 : TProofNorm::Din2018,
                                           static_cast<int>(rng() % 3) - 1, rng() % 2 != 0);
-        const TProofResult r = ComputeMoistureProof(Layers(layers), static_cast<int>(rng() % 11), s);
+        const TProofResult r =
+            ComputeMoistureProof(Layers(layers), static_cast<int>(rng() % 11), s);
         SCOPED_TRACE(trial);
         ASSERT_FALSE(r.reasons.empty());
         if (!r.computed)

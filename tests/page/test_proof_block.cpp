@@ -123,7 +123,7 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
     EXPECT_NE(d.TextStarting(CFormat("Tauwassermasse Mc = %.3f kg/m", proof.condensate)),
               nullptr);
     // The proof's own verdict sentence is the coloured line.
-    const TPageOp* verdict = d.Text(proof.reasons.back());
+    const TPageOp* verdict = d.Text(ProofReasonTexts(proof).back());
     ASSERT_NE(verdict, nullptr);
     EXPECT_TRUE(verdict->font.red == 200 || verdict->font.green == 128);
     // The page's extent holds the block.
