@@ -3,7 +3,7 @@
 // any calculation of the same component cannot avoid; and one moisture proof
 // of a ten-layer wall with mu ranges (target: under 1 ms with four ranges).
 #include "model/component.h"
-#include "model/moistureproof.h"
+#include "calc/moistureproof.h"
 #include "calc/satpressure.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 
 #include "calc/graphical.h"
 #include "model/component.h"
-#include "model/moistureproof.h"
+#include "calc/moistureproof.h"
 
 #include <memory>
 

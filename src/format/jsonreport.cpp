@@ -4,7 +4,7 @@
 
 #include "calc/results.h"
 #include "model/numtext.h"
-#include "model/proofsentences.h"
+#include "format/proofsentences.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 #include "calc/results.h"
 #include "format/quantity.h"
 #include "model/numtext.h"
-#include "model/proofreport.h"
+#include "format/proofreport.h"
 
 #include <cmath>
 #include <sstream>

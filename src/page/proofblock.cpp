@@ -4,7 +4,7 @@
 
 #include "calc/results.h"
 #include "model/component.h"
-#include "model/proofreport.h"
+#include "format/proofreport.h"
 
 #include <algorithm>
 

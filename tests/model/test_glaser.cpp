@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/glaser.h"
+#include "calc/glaser.h"
 
 #include <gtest/gtest.h>
 

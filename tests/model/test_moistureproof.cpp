@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/moistureproof.h"
+#include "calc/moistureproof.h"
 #include "model/numtext.h"
-#include "model/proofsentences.h"
+#include "format/proofsentences.h"
 
 #include <gtest/gtest.h>
 

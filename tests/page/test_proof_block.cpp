@@ -4,7 +4,7 @@
 // diagram over sd.
 #include "model/component.h"
 #include "model/numtext.h"
-#include "model/proofreport.h"
+#include "format/proofreport.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/pagepainter.h"

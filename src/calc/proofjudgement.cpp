@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/proofjudgement.h"
+#include "calc/proofjudgement.h"
 
 #include "model/componenttype.h"
 

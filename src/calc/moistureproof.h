@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef TKV_MODEL_MOISTUREPROOF_H
-#define TKV_MODEL_MOISTUREPROOF_H
+#ifndef TKV_CALC_MOISTUREPROOF_H
+#define TKV_CALC_MOISTUREPROOF_H
 
 #include "model/layer.h"
 #include "model/proofsettings.h"

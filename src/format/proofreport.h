@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef TKV_MODEL_PROOFREPORT_H
-#define TKV_MODEL_PROOFREPORT_H
+#ifndef TKV_FORMAT_PROOFREPORT_H
+#define TKV_FORMAT_PROOFREPORT_H
 
-#include "model/moistureproof.h"
-#include "model/proofsentences.h"
+#include "calc/moistureproof.h"
+#include "format/proofsentences.h"
 
 #include <wx/string.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/proofreport.h"
+#include "format/proofreport.h"
 
 #include "model/numtext.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/proofmu.h"
+#include "calc/proofmu.h"
 
 #include <utility>
 

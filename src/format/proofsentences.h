@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The moisture proof's reasons in German sentences.
-#ifndef TKV_MODEL_PROOFSENTENCES_H
-#define TKV_MODEL_PROOFSENTENCES_H
+#ifndef TKV_FORMAT_PROOFSENTENCES_H
+#define TKV_FORMAT_PROOFSENTENCES_H
 
-#include "model/moistureproof.h"
+#include "calc/moistureproof.h"
 
 #include <wx/string.h>
 

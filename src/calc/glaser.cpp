@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/glaser.h"
+#include "calc/glaser.h"
 
-#include "model/moistureproof.h"
+#include "calc/moistureproof.h"
 
 #include <algorithm>
 #include <cmath>

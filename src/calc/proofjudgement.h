@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The judgement of a computed moisture proof. Internal to the proof.
-#ifndef TKV_MODEL_PROOFJUDGEMENT_H
-#define TKV_MODEL_PROOFJUDGEMENT_H
+#ifndef TKV_CALC_PROOFJUDGEMENT_H
+#define TKV_CALC_PROOFJUDGEMENT_H
 
-#include "model/moistureproof.h"
+#include "calc/moistureproof.h"
 
 // Sets the limits (the total's, each plane's, the surface's), the verdict and
 // the reasons for it, the verdict last. r holds the computed construction;

@@ -2,8 +2,8 @@
 // The Glaser construction behind the moisture proof: one component under one
 // edition of DIN 4108-3 over the axis of sd, for one choice of mu per layer
 // at a time. Internal to the proof.
-#ifndef TKV_MODEL_GLASER_H
-#define TKV_MODEL_GLASER_H
+#ifndef TKV_CALC_GLASER_H
+#define TKV_CALC_GLASER_H
 
 #include "model/layer.h"
 #include "model/proofsettings.h"

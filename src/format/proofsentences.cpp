@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/proofsentences.h"
+#include "format/proofsentences.h"
 
 #include "model/numtext.h"
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/moistureproof.h"
+#include "calc/moistureproof.h"
 
 #include "model/componenttype.h"
-#include "model/glaser.h"
-#include "model/proofjudgement.h"
-#include "model/proofmu.h"
+#include "calc/glaser.h"
+#include "calc/proofjudgement.h"
+#include "calc/proofmu.h"
 
 #include <algorithm>
 #include <cmath>
