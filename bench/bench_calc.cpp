@@ -24,7 +24,7 @@ const int kLayerCounts[] = {1, 4, 10, 30};
 // tangent search too.
 std::unique_ptr<TComponent> Wall(int n, bool condensing)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     TLayerList list;
     for (int i = 0; i < n; ++i) {
         const bool insulation = condensing ? i % 3 == 1 : 2 * i >= n;
@@ -32,7 +32,7 @@ std::unique_ptr<TComponent> Wall(int n, bool condensing)
                                   insulation ? 1.0 : (condensing && i % 4 == 3 ? 35.0 : 10.0)));
     }
     c->SetLayers(list);
-    c->SetClimate(false, "-10", "20", "80", "50", 0);
+    c->ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     return c;
 }
 

@@ -61,7 +61,7 @@ void DrawAndHover(const TComponent& c, int width, int height)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    TComponent first(0, 0, 0, 0, 0, 0);
+    TComponent first;
     wxString why;
     if (!ReadComponentFile(bytes, first, &why)) {
         if (why.empty())
@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Broken("a loaded component could not be saved");
         return 0;
     }
-    TComponent second(0, 0, 0, 0, 0, 0);
+    TComponent second;
     if (!ReadComponentFile(saved, second, &why))
         Broken("a saved file could not be loaded");
     std::string again;

@@ -598,7 +598,7 @@ TEST_F(LayersDialogTest, LeavingWithoutOkLeavesTheComponentAlone)
     for (Way way : {kCancelButton, kEscape, kCloseBox}) {
         SCOPED_TRACE(way);
         ResetComponent({kFive[0], kFive[1], kFive[2]});
-        Component()->SetClimate(false, "-10", "20", "80", "50", 0);
+        Component()->ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
         const TLayerList before = *Component()->GetLayers();
         const double uBefore = Component()->GetUValue();
 
@@ -636,7 +636,7 @@ TEST_F(LayersDialogTest, LeavingWithoutOkLeavesTheComponentAlone)
 TEST_F(LayersDialogTest, OkReplacesTheLayersInTableOrderAndRecalculates)
 {
     ResetComponent({kFive[0], kFive[1], kFive[2]});
-    ASSERT_TRUE(Component()->SetClimate(false, "-10", "20", "80", "50", 0));
+    Component()->ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     TLayersDialog* d = OpenLayersDialog();
     SelectRow(d, 3);
     Click(d, D::ID_MOVE_UP);

@@ -25,7 +25,7 @@ struct LayerSpec
 std::unique_ptr<TComponent> Make(const std::vector<LayerSpec>& layers, const char* ta,
                                  const char* ti, const char* rfa, const char* rfi)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     TLayerList list;
     for (const LayerSpec& l : layers)
         list.Insert(list.GetCount(), TLayer(l.d, l.lambda, wxString::FromUTF8(l.name), l.mu, l.mu));

@@ -12,14 +12,14 @@
 // from 623 with 2338.09 Pa on the top line of the lower diagram.
 TEST(HoverOnLayout, RegionsSitOnTheLaidOutMarkers)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList list;
     list.Insert(0, TLayer(0.015, 0.7, "Kalkputz", 10, 10));
     list.Insert(1, TLayer(0.10, 0.04, "Mineralwolle", 1, 1));
     list.Insert(2, TLayer(0.24, 0.81, "Kalksandstein", 10, 10));
     list.Insert(3, TLayer(0.02, 0.87, "Putz", 35, 35));
     c.SetLayers(list);
-    ASSERT_TRUE(c.SetClimate(false, "-10", "20", "80", "50", 0));
+    c.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
 
     TPageGeometry g;
     ASSERT_TRUE(LayoutPage(c, 1280, 1024, &g));

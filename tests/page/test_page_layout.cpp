@@ -249,13 +249,13 @@ TEST(PageLayout, NothingToDrawWithoutClimateLayersOrResults)
     TPageGeometry g;
     g.drawn = true;
 
-    TComponent fresh(0, 0, 0, 0, 0, 0);
+    TComponent fresh;
     EXPECT_FALSE(LayoutPage(fresh, 1280, 1024, &g));
     EXPECT_FALSE(g.drawn);
     EXPECT_EQ(g.arrayLayers, 0);
 
     // Layers but no climate.
-    TComponent noClimate(0, 0, 0, 0, 0, 0);
+    TComponent noClimate;
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.56, "Mauerwerk", 5, 10));
     list.Insert(1, TLayer(0.1, 0.04, "Dämmung", 1, 1));
@@ -268,8 +268,8 @@ TEST(PageLayout, NothingToDrawWithoutClimateLayersOrResults)
     EXPECT_TRUE(g.tempY.empty());
 
     // Climate but no layers.
-    TComponent noLayers(0, 0, 0, 0, 0, 0);
-    ASSERT_TRUE(noLayers.SetClimate(false, "-10", "20", "80", "50", 0));
+    TComponent noLayers;
+    noLayers.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     EXPECT_FALSE(LayoutPage(noLayers, 1280, 1024, &g));
     EXPECT_FALSE(g.drawn);
 }

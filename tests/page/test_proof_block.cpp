@@ -187,7 +187,7 @@ TEST(ProofBlock, GlaserDiagramOverSd)
 
 TEST(ProofBlock, NothingWithoutLayers)
 {
-    TComponent empty(0, 0, 0, 0, 0, 0);
+    TComponent empty;
     EXPECT_FALSE(empty.GetProof().computed);
     TRecordingPageCanvas canvas;
     TPageGeometry g;

@@ -37,7 +37,7 @@ std::unique_ptr<TComponent> Example(const char* name)
     std::ifstream in(std::string(TKV_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_FALSE(bytes.empty()) << name;
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     ReadComponentFile(bytes, *c);
     return c;
 }
@@ -420,7 +420,7 @@ TEST(PageDraw, DewPointLineColour)
 
 TEST(PageDraw, NothingForAnInvalidComponent)
 {
-    TComponent fresh(0, 0, 0, 0, 0, 0);
+    TComponent fresh;
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.56, "Mauerwerk", 5, 10));
     fresh.SetLayers(list);
@@ -432,8 +432,8 @@ TEST(PageDraw, NothingForAnInvalidComponent)
     EXPECT_FALSE(g.drawn);
     EXPECT_EQ(ToWxSize(PageExtent(g)), wxSize(0, 0));
 
-    TComponent noLayers(0, 0, 0, 0, 0, 0);
-    ASSERT_TRUE(noLayers.SetClimate(false, "-10", "20", "80", "50", 0));
+    TComponent noLayers;
+    noLayers.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     DrawPage(canvas, noLayers, wxSize(1280, 1024), &g);
     EXPECT_TRUE(canvas.GetOps().empty());
 }
