@@ -2,6 +2,8 @@
 
 #include "page/hover.h"
 
+#include "calc/graphical.h"
+#include "climatetext.h"
 #include "model/component.h"
 #include "model/numtext.h"
 
@@ -30,7 +32,7 @@ std::unique_ptr<TComponent> Make(const std::vector<LayerSpec>& layers, const cha
     for (const LayerSpec& l : layers)
         list.Insert(list.GetCount(), TLayer(l.d, l.lambda, wxString::FromUTF8(l.name), l.mu, l.mu));
     c->SetLayers(list);
-    EXPECT_TRUE(c->SetClimate(false, ta, ti, rfa, rfi, 0));
+    c->ApplyClimate(false, testclimate::FromTexts(ti, ta, rfi, rfa), 0);
     return c;
 }
 
@@ -86,7 +88,7 @@ struct Tip
 Tip At(const TPageGeometry& g, const TComponent& c, int x, int y)
 {
     Tip t;
-    t.hit = FindHoverTip(g, c, x, y, &t.text, &t.width);
+    t.hit = FindHoverTip(g, c, ComputeGraphical(c), x, y, &t.text, &t.width);
     return t;
 }
 
@@ -102,14 +104,14 @@ wxString U(const char* s)
 TEST(HoverTip, EveryRegionAnswersWithItsTextAndWidth)
 {
     auto c = FourLayerWall();
-    ASSERT_EQ(c->GetLastPointIndex(), 2);
+    ASSERT_EQ(ComputeGraphical(*c).LastPoint(), 2);
     const TPageGeometry g = FourLayerPicture();
 
     const wxString dew =
         CFormat("Die Taupunkt-Temperatur der inneren Wand liegt bei der rel. Luftfeuchte von 50 "
                 "%% bei %0.2f °C. \nSinkt die Oberflächentemperatur (aktuell 18.70 °C) unter "
                 "diesen Wert, tritt Oberflächentauwasser auf!",
-                c->GetDewPoint());
+                ComputeGraphical(*c).dewPoint);
     struct Case
     {
         int x, y;
@@ -239,8 +241,8 @@ TEST(HoverTip, FirstRegionInOrderWins)
 TEST(HoverTip, WithoutCondensationThePointTipSaysKeinTauwasser)
 {
     auto c = Make({{"Ziegel", 0.24, 0.81, 10}}, "-10", "20", "80", "50");
-    ASSERT_EQ(c->GetLastPointIndex(), 1);
-    ASSERT_EQ(c->GetCondensate(), 0.0);
+    ASSERT_EQ(ComputeGraphical(*c).LastPoint(), 1);
+    ASSERT_EQ(ComputeGraphical(*c).condensate, 0.0);
     TPageGeometry g = FourLayerPicture();
     g.arrayLayers = 1;
     g.boundaryX = {100, 500};
@@ -308,7 +310,7 @@ TEST(HoverTip, CoordinatesThatAreNotFiniteNeverAnswer)
                         {350, 60}, {450, 60}, {400, 180}}) {
         wxString text;
         int width = 0;
-        EXPECT_FALSE(FindHoverTip(g, *c, x, y, &text, &width)) << x << "," << y << " " << text;
+        EXPECT_FALSE(FindHoverTip(g, *c, ComputeGraphical(*c), x, y, &text, &width)) << x << "," << y << " " << text;
     }
     // The regions that are still finite keep answering.
     EXPECT_TRUE(At(g, *c, 300, 140).hit);
@@ -345,21 +347,21 @@ TEST(CondensationKind, NamesTheComponentsCondensation)
 
     // Fallback point at a layer's end.
     auto fallback = FourLayerWall();
-    EXPECT_EQ(U(CondensationKindText(*fallback)), punkt);
+    EXPECT_EQ(U(CondensationKindText(ComputeGraphical(*fallback))), punkt);
 
     // Tangent point inside the insulation, sample 297.
     auto tangent = Make({{"a", 0.015, 0.7, 10}, {"b", 0.02, 0.04, 1}, {"c", 0.05, 0.81, 10}},
                         "-15", "20", "80", "60");
-    ASSERT_EQ(tangent->GetLastPointIndex(), 2);
-    EXPECT_EQ(U(CondensationKindText(*tangent)), punkt);
+    ASSERT_EQ(ComputeGraphical(*tangent).LastPoint(), 2);
+    EXPECT_EQ(U(CondensationKindText(ComputeGraphical(*tangent))), punkt);
 
     // Points at 77 (tangent in the insulation) and 199 (end of the brick);
     // only the first collects, at 199 more vapour leaves than arrives.
     auto zone = Make({{"Dämmung", 0.126, 0.039, 11.7}, {"Ziegel", 0.192, 0.653, 9.1}}, "-5",
                      "20", "80", "72");
-    ASSERT_EQ(zone->GetLastPointIndex(), 3);
-    ASSERT_GT(zone->GetCondensate(), 0.0);
-    EXPECT_EQ(U(CondensationKindText(*zone)), bereich);
+    ASSERT_EQ(ComputeGraphical(*zone).LastPoint(), 3);
+    ASSERT_GT(ComputeGraphical(*zone).condensate, 0.0);
+    EXPECT_EQ(U(CondensationKindText(ComputeGraphical(*zone))), bereich);
 
     TPageGeometry g = FourLayerPicture();
     g.arrayLayers = 2;
@@ -382,6 +384,7 @@ class HoverStateTest : public testing::Test
 {
 protected:
     std::unique_ptr<TComponent> m_component = FourLayerWall();
+    TGraphicalResult m_result = ComputeGraphical(*m_component);
     TPageGeometry m_picture = FourLayerPicture();
     THoverState m_state;
     wxString m_text;
@@ -391,7 +394,7 @@ protected:
     {
         m_text.clear();
         m_width = -1;
-        return m_state.Move(x, y, &m_picture, m_component.get(), &m_text, &m_width);
+        return m_state.Move(x, y, &m_picture, m_component.get(), &m_result, &m_text, &m_width);
     }
 };
 
@@ -439,16 +442,22 @@ TEST_F(HoverStateTest, ButtonSignalsOnlyRecordThePosition)
 
 TEST_F(HoverStateTest, NothingHappensBeforeThePaintOrWithoutLayers)
 {
-    EXPECT_EQ(m_state.Move(200, 100, nullptr, m_component.get(), &m_text, &m_width),
+    EXPECT_EQ(m_state.Move(200, 100, nullptr, m_component.get(), &m_result, &m_text, &m_width),
               THoverAction::Keep);
     EXPECT_FALSE(m_state.IsTipShown());
     EXPECT_EQ(m_state.GetMouseX(), 200);
     EXPECT_EQ(m_state.GetMouseY(), 100);
 
     ASSERT_EQ(Move(200, 100), THoverAction::Open);
-    TComponent empty(20, -10, 50, 80, 0.13, 0.04);
-    EXPECT_EQ(m_state.Move(350, 200, &m_picture, &empty, &m_text, &m_width), THoverAction::Keep);
-    EXPECT_EQ(m_state.Move(350, 200, &m_picture, nullptr, &m_text, &m_width),
+    TComponentData emptyData;
+    emptyData.climate = {{20, 50}, {-10, 80}};
+    emptyData.rsi = 0.13;
+    emptyData.rse = 0.04;
+    const TComponent empty(emptyData);
+    const TGraphicalResult none = ComputeGraphical(empty);
+    EXPECT_EQ(m_state.Move(350, 200, &m_picture, &empty, &none, &m_text, &m_width),
+              THoverAction::Keep);
+    EXPECT_EQ(m_state.Move(350, 200, &m_picture, nullptr, nullptr, &m_text, &m_width),
               THoverAction::Keep);
     EXPECT_TRUE(m_state.IsTipShown());
     EXPECT_EQ(m_state.GetMouseX(), 350);

@@ -3,6 +3,7 @@
 #include "page/hover.h"
 #include "page/pagelayout.h"
 
+#include "calc/graphical.h"
 #include "model/component.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +22,9 @@ TEST(HoverOnLayout, RegionsSitOnTheLaidOutMarkers)
     c.SetLayers(list);
     c.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
 
+    const TGraphicalResult r = ComputeGraphical(c);
     TPageGeometry g;
-    ASSERT_TRUE(LayoutPage(c, 1280, 1024, &g));
+    ASSERT_TRUE(LayoutPage(c, r, 1280, 1024, &g));
 
     struct Case
     {
@@ -49,7 +51,7 @@ TEST(HoverOnLayout, RegionsSitOnTheLaidOutMarkers)
         SCOPED_TRACE(testing::Message() << "at " << k.x << "," << k.y);
         wxString text;
         int width = 0;
-        const bool hit = FindHoverTip(g, c, k.x, k.y, &text, &width);
+        const bool hit = FindHoverTip(g, c, r, k.x, k.y, &text, &width);
         if (!k.prefix) {
             EXPECT_FALSE(hit) << text;
             continue;

@@ -2,6 +2,7 @@
 // The moisture proof on the page: its block below the tables, the verdict's
 // colour, the note where the graphical method disagrees, and the Glaser
 // diagram over sd.
+#include "calc/results.h"
 #include "model/component.h"
 #include "model/numtext.h"
 #include "model/proofreport.h"
@@ -87,7 +88,7 @@ std::unique_ptr<TComponent> MembraneRoof()
 TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
 {
     const auto c = CondensingWall();
-    const TProofResult& proof = c->GetProof();
+    const TProofResult proof = ComputeProof(*c);
     ASSERT_TRUE(proof.computed);
     const Drawn d = Draw(*c);
     ASSERT_TRUE(d.g.proofDrawn);
@@ -101,7 +102,7 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
     EXPECT_EQ(title->y1, d.g.proofTop - 7);
 
     // Every line of the report is drawn, in order, inside the frame.
-    const std::vector<TProofLine> lines = ProofReportLines(proof, c->GetCondensate() > 0.0);
+    const std::vector<TProofLine> lines = ProofReportLines(proof, ComputeGraphical(*c).condensate > 0.0);
     ASSERT_FALSE(lines.empty());
     int lastY = d.g.proofTop;
     for (const TProofLine& line : lines) {
@@ -133,15 +134,15 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
 TEST(ProofBlock, EditionAndDisagreementAreSaid)
 {
     auto roof = MembraneRoof();
-    ASSERT_TRUE(roof->GetProof().computed);
-    ASSERT_GT(roof->GetProof().condensate, 0.0);
-    ASSERT_EQ(roof->GetCondensate(), 0.0) << "the graphical method misses the membrane";
+    ASSERT_TRUE(ComputeProof(*roof).computed);
+    ASSERT_GT(ComputeProof(*roof).condensate, 0.0);
+    ASSERT_EQ(ComputeGraphical(*roof).condensate, 0.0) << "the graphical method misses the membrane";
     Drawn d = Draw(*roof);
     EXPECT_NE(d.TextStarting(U("Das grafische Verfahren zeigt kein Tauwasser")), nullptr);
 
     auto wall = CondensingWall();
-    ASSERT_GT(wall->GetCondensate(), 0.0);
-    ASSERT_GT(wall->GetProof().condensate, 0.0);
+    ASSERT_GT(ComputeGraphical(*wall).condensate, 0.0);
+    ASSERT_GT(ComputeProof(*wall).condensate, 0.0);
     d = Draw(*wall);
     EXPECT_EQ(d.TextStarting(U("Das grafische Verfahren")), nullptr);
 
@@ -156,7 +157,7 @@ TEST(ProofBlock, EditionAndDisagreementAreSaid)
 TEST(ProofBlock, GlaserDiagramOverSd)
 {
     const auto c = CondensingWall();
-    const TProofResult& proof = c->GetProof();
+    const TProofResult proof = ComputeProof(*c);
     const Drawn d = Draw(*c, TPageKind::Glaser);
     ASSERT_TRUE(d.g.drawn);
     EXPECT_TRUE(d.g.proofDrawn);
@@ -188,7 +189,7 @@ TEST(ProofBlock, GlaserDiagramOverSd)
 TEST(ProofBlock, NothingWithoutLayers)
 {
     TComponent empty;
-    EXPECT_FALSE(empty.GetProof().computed);
+    EXPECT_FALSE(ComputeProof(empty).computed);
     TRecordingPageCanvas canvas;
     TPageGeometry g;
     DrawPage(canvas, empty, TPageSize{1280, 1024}, &g, TPageKind::Glaser);
