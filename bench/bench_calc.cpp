@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tkv-bench: time of one Recalculate against the bare SatPressure loop that
-// any calculation of the same component cannot avoid; and one moisture proof
+// tkv-bench: time of one calculation of the graphical method (ComputeGraphical,
+// the benchmarks keep their name BM_Recalculate) against the bare SatPressure
+// loop that any calculation of the same component cannot avoid; and one moisture proof
 // of a ten-layer wall with mu ranges (target: under 1 ms with four ranges).
+#include "calc/graphical.h"
+#include "calc/satpressure.h"
 #include "model/component.h"
 #include "model/moistureproof.h"
-#include "calc/satpressure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,18 +42,17 @@ void BM_Recalculate(benchmark::State& state)
 {
     auto c = Wall(static_cast<int>(state.range(0)), false);
     for (auto _ : state) {
-        c->Recalculate();
-        benchmark::DoNotOptimize(c->GetCondensate());
+        const TGraphicalResult r = ComputeGraphical(*c);
+        benchmark::DoNotOptimize(r.condensate);
     }
 }
 
-// The (n+2)*100 saturation pressures over the same temperatures.
 void BM_RecalculateCondensing(benchmark::State& state)
 {
     auto c = Wall(static_cast<int>(state.range(0)), true);
     for (auto _ : state) {
-        c->Recalculate();
-        benchmark::DoNotOptimize(c->GetCondensate());
+        const TGraphicalResult r = ComputeGraphical(*c);
+        benchmark::DoNotOptimize(r.condensate);
     }
 }
 
@@ -59,8 +60,8 @@ void BM_RecalculateCondensing(benchmark::State& state)
 void SatPressureLoop(benchmark::State& state, bool condensing)
 {
     auto c = Wall(static_cast<int>(state.range(0)), condensing);
-    const int samples = (static_cast<int>(state.range(0)) + 2) * c->GetSamplesPerLayer();
-    std::vector<double> temps(c->GetSampleTemps(), c->GetSampleTemps() + samples);
+    const std::vector<double> temps = ComputeGraphical(*c).sampleTemps;
+    const int samples = static_cast<int>(temps.size());
     std::vector<double> out(static_cast<size_t>(samples));
     for (auto _ : state) {
         for (int j = 0; j < samples; ++j)

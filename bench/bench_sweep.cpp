@@ -36,7 +36,7 @@ void BM_DefaultSweep(benchmark::State& state)
     const TSimParams params;
     long steps = 0;
     for (auto _ : state) {
-        // Loaded afresh as tkv-calc does: a copy would not be valid.
+        // Loaded afresh as tkv-calc does.
         TComponent c;
         ReadComponentFile(bytes, c);
         TSimSweep sweep;

@@ -2,6 +2,7 @@
 // One input: a component file as bytes. Load, calculate, save, load again
 // and compare; lay out and draw the page and ask for hover tips. Any broken
 // promise aborts, so that the fuzzer (and the corpus replay) reports it.
+#include "calc/results.h"
 #include "model/component.h"
 #include "model/componentfile.h"
 #include "model/plausibility.h"
@@ -44,7 +45,8 @@ void DrawAndHover(const TComponent& c, int width, int height)
 {
     TRecordingPageCanvas canvas;
     TPageGeometry g;
-    DrawPage(canvas, c, TPageSize{width, height}, &g);
+    const TResults results = ComputeResults(c);
+    DrawPage(canvas, c, results, TPageSize{width, height}, &g);
     const bool computable = CheckComponent(c).empty();
     if (!computable && g.curvesDrawn)
         Broken("curves drawn for a component that cannot be computed");
@@ -52,7 +54,7 @@ void DrawAndHover(const TComponent& c, int width, int height)
         for (int y = 0; y < 2 * height; y += height / 5 + 1) {
             wxString tip;
             int tipWidth = 0;
-            FindHoverTip(g, c, x, y, &tip, &tipWidth);
+            FindHoverTip(g, c, results.graphical, x, y, &tip, &tipWidth);
         }
 }
 
