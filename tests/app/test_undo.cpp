@@ -19,7 +19,8 @@ std::string U8(const wxString& s)
     return s.utf8_string();
 }
 
-// Everything a change may touch, to compare states exactly.
+// Everything a change may touch, to compare states exactly, with the
+// results the document shows for it.
 struct TState
 {
     std::string text;
@@ -28,14 +29,14 @@ struct TState
 
 TState StateOf(const TComponent& c)
 {
+    const TGraphicalResult& r = tkvtest::Document()->GetResults().graphical;
     std::string s = CFormatStd("valid %d type %d ti %.17g ta %.17g rfi %.17g rfa %.17g rsi %g "
                                "rse %g norm %d roof %d dark %d u %.17g cond %.17g\n",
                                c.IsValid(), c.GetType(), c.GetInsideTemp(), c.GetOutsideTemp(),
                                c.GetInsideHumidity(), c.GetOutsideHumidity(), c.GetRsi(),
                                c.GetRse(), static_cast<int>(c.GetProofSettings().norm),
                                c.GetProofSettings().roof, c.GetProofSettings().darkRoof,
-                               c.IsValid() ? c.GetUValue() : 0.0,
-                               c.IsValid() ? c.GetCondensate() : 0.0);
+                               c.IsValid() ? r.uValue : 0.0, c.IsValid() ? r.condensate : 0.0);
     const TLayerList& layers = *c.GetLayers();
     for (int i = 0; i < layers.GetCount(); ++i) {
         const TLayer* l = layers.GetAt(i);
@@ -106,7 +107,7 @@ const TChange kChanges[] = {
          layers.GetAt(1)->Set(0.3, 0.5, wxString::FromUTF8("Dämmziegel"), 5, 10);
          d->SetLayers(layers);
      }},
-    {"Umgebung ändern", [](TDocument* d) { d->SetClimate(-5, 22, 85, 55, 4); }},
+    {"Umgebung ändern", [](TDocument* d) { d->SetClimate({{22, 55}, {-5, 85}}, 4); }},
     {"Nachweis ändern",
      [](TDocument* d) {
          TProofSettings s = d->GetComponent()->GetProofSettings();
