@@ -13,15 +13,17 @@ shift
 # Folder: the folders its files may include (itself included).
 declare -A allowed=(
     [model]="model"
-    [page]="model page"
+    [calc]="model calc"
+    [format]="model calc format"
+    [page]="model calc format page"
     [odbc]="model odbc"
-    [cairo]="model page cairo"
-    [cli]="model cairo cli"
-    [document]="model document"
+    [cairo]="model calc format page cairo"
+    [cli]="model calc format cairo cli"
+    [document]="model calc document"
     [resources]="resources"
-    [view]="model page document view"
-    [dialogs]="model document odbc resources dialogs"
-    [app]="model page odbc cairo document resources view dialogs app"
+    [view]="model calc format page document view"
+    [dialogs]="model calc document odbc resources dialogs"
+    [app]="model calc format page odbc cairo document resources view dialogs app"
 )
 
 failures=0
