@@ -185,6 +185,40 @@ TEST_F(Undo, TheSavedStateIsWhereTheFlagIsClear)
     EXPECT_FALSE(Enabled(wxID_UNDO));
 }
 
+// Undo gives back every input of the component, not only those a change
+// named, and the page's results follow the inputs restored.
+TEST_F(Undo, UndoRestoresClimateAndProofSettingsWithTheirResults)
+{
+    const TComponentData original = Comp().GetData();
+    Doc()->SetClimate({{23.5, 62}, {-12, 88}}, 4);
+    const TComponentData withClimate = Comp().GetData();
+    TProofSettings s = withClimate.proof;
+    s.norm = TProofNorm::Din2001;
+    s.roof = 0;
+    s.darkRoof = true;
+    Doc()->SetProofSettings(s);
+    const TComponentData changed = Comp().GetData();
+    ASSERT_TRUE(withClimate != original);
+    ASSERT_TRUE(changed != withClimate);
+
+    apptest::Command(wxID_UNDO);
+    EXPECT_TRUE(Comp().GetData() == withClimate);
+    apptest::Command(wxID_UNDO);
+    EXPECT_TRUE(Comp().GetData() == original);
+    const TResults fresh = ComputeResults(TComponent(original));
+    EXPECT_EQ(Doc()->GetResults().graphical.uValue, fresh.graphical.uValue);
+    EXPECT_EQ(Doc()->GetResults().graphical.condensate, fresh.graphical.condensate);
+    EXPECT_EQ(Doc()->GetResults().proof.norm, fresh.proof.norm);
+    EXPECT_EQ(Doc()->GetResults().proof.condensate, fresh.proof.condensate);
+
+    apptest::Command(wxID_REDO);
+    apptest::Command(wxID_REDO);
+    EXPECT_TRUE(Comp().GetData() == changed);
+    EXPECT_EQ(Doc()->GetResults().proof.norm, TProofNorm::Din2001);
+    EXPECT_EQ(Doc()->GetResults().graphical.dewPoint,
+              ComputeGraphical(TComponent(changed)).dewPoint);
+}
+
 TEST_F(Undo, OpeningAFileStartsANewHistory)
 {
     kChanges[1].apply(Doc());

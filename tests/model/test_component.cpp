@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "componentfields.h"
 #include "model/component.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +138,35 @@ TEST(TComponent, SetLayersReplacesTheLayers)
     EXPECT_EQ(c.GetLayers()->GetCount(), 2);
     EXPECT_EQ(c.GetLayers()->GetAt(0)->GetMaterial(), "a");
     EXPECT_EQ(c.GetLayers()->GetAt(1)->GetMaterial(), "c");
+}
+
+// Snapshots (undo, redo, the end of a simulation run) and the results'
+// cache see the inputs only through GetData and operator==: an input that
+// one of them misses is lost or never recomputed.
+TEST(TComponentData, EveryInputSurvivesSnapshotAndRestore)
+{
+    const TComponentData base = componentfields::Base();
+    for (const componentfields::TFieldChange& field : componentfields::Changes()) {
+        SCOPED_TRACE(field.name);
+        TComponent changed(base);
+        field.change(changed);
+        const TComponentData snapshot = changed.GetData();
+        EXPECT_FALSE(snapshot == base) << "operator== misses the input";
+        EXPECT_TRUE(snapshot != base);
+
+        TComponent other(base);
+        RecordingListener l;
+        other.SetListener(&l);
+        other.Restore(snapshot);
+        EXPECT_TRUE(other.GetData() == snapshot);
+        EXPECT_EQ(l.recalculated, 1);
+        EXPECT_EQ(l.modified, 0);
+        other.Restore(base);
+        EXPECT_TRUE(other.GetData() == base);
+
+        TComponent fresh;
+        fresh.Restore(snapshot);
+        EXPECT_TRUE(fresh.GetData() == snapshot);
+        EXPECT_TRUE(TComponent(changed).GetData() == snapshot);
+    }
 }
