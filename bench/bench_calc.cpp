@@ -31,7 +31,7 @@ std::unique_ptr<TComponent> Wall(int n, bool condensing)
     for (int i = 0; i < n; ++i) {
         const bool insulation = condensing ? i % 3 == 1 : 2 * i >= n;
         list.Insert(i, TLayer(0.02 + 0.01 * (i % 5), insulation ? 0.04 : 0.8, "Schicht", 5.0,
-                                  insulation ? 1.0 : (condensing && i % 4 == 3 ? 35.0 : 10.0)));
+                              insulation ? 1.0 : (condensing && i % 4 == 3 ? 35.0 : 10.0)));
     }
     c->SetLayers(list);
     c->ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
@@ -71,18 +71,26 @@ void SatPressureLoop(benchmark::State& state, bool condensing)
     }
 }
 
-void BM_SatPressureLoop(benchmark::State& state) { SatPressureLoop(state, false); }
-void BM_SatPressureLoopCondensing(benchmark::State& state) { SatPressureLoop(state, true); }
+void BM_SatPressureLoop(benchmark::State& state)
+{
+    SatPressureLoop(state, false);
+}
+void BM_SatPressureLoopCondensing(benchmark::State& state)
+{
+    SatPressureLoop(state, true);
+}
 
 // Ten layers inside to outside, boards and insulation, two foils, with a
 // condensation plane; the first `ranges` layers carry a mu range.
 TLayerList ProofWall(int ranges)
 {
-    struct L { double d, lambda, mu; };
-    const L layers[] = {{0.0125, 0.25, 8},   {0.0002, 0.2, 5000}, {0.06, 0.04, 1},
-                        {0.015, 0.13, 50},   {0.10, 0.04, 1},     {0.015, 0.13, 100},
-                        {0.04, 0.04, 1},     {0.0005, 0.2, 400},  {0.022, 0.09, 5},
-                        {0.02, 0.7, 15}};
+    struct L
+    {
+        double d, lambda, mu;
+    };
+    const L layers[] = {{0.0125, 0.25, 8}, {0.0002, 0.2, 5000}, {0.06, 0.04, 1}, {0.015, 0.13, 50},
+                        {0.10, 0.04, 1},   {0.015, 0.13, 100},  {0.04, 0.04, 1}, {0.0005, 0.2, 400},
+                        {0.022, 0.09, 5},  {0.02, 0.7, 15}};
     TLayerList list;
     for (int i = 0; i < 10; ++i) {
         const L& l = layers[i];
@@ -141,8 +149,8 @@ int main(int argc, char** argv)
         auto loop = reporter.times.find("BM_SatPressureLoop" + suffix);
         auto wetLoop = reporter.times.find("BM_SatPressureLoopCondensing" + suffix);
         if (dry == reporter.times.end() || wet == reporter.times.end() ||
-            loop == reporter.times.end() || wetLoop == reporter.times.end() ||
-            loop->second <= 0 || wetLoop->second <= 0)
+            loop == reporter.times.end() || wetLoop == reporter.times.end() || loop->second <= 0 ||
+            wetLoop->second <= 0)
             continue;
         std::printf("  %2d layers: %.3f  %.3f%s\n", n, dry->second / loop->second,
                     wet->second / wetLoop->second, n == 10 ? "  (target <= 1.3)" : "");

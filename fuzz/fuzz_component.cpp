@@ -26,15 +26,15 @@ namespace {
 
 bool HasNonFiniteValue(const TComponent& c)
 {
-    for (double v : {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(),
-                     c.GetOutsideHumidity()})
+    for (double v :
+         {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(), c.GetOutsideHumidity()})
         if (!std::isfinite(v))
             return true;
     const TLayerList& layers = *c.GetLayers();
     for (int i = 0; i < layers.GetCount(); ++i) {
         const TLayer* l = layers.GetAt(i);
-        for (double v : {l->GetThickness(), l->GetLambda(), l->GetMuMin(), l->GetMuMax(),
-                         l->GetDensity()})
+        for (double v :
+             {l->GetThickness(), l->GetLambda(), l->GetMuMin(), l->GetMuMax(), l->GetDensity()})
             if (!std::isfinite(v))
                 return true;
     }

@@ -102,8 +102,8 @@ protected:
     TSnapshot Snapshot() const
     {
         const TGraphicalResult& r = tkvtest::Document()->GetResults().graphical;
-        return {Climate(), m_c->GetType(), r.condensate, r.evaporation, r.dewPoint,
-                r.boundaryTemps};
+        return {Climate(),     m_c->GetType(), r.condensate,
+                r.evaporation, r.dewPoint,     r.boundaryTemps};
     }
 
     void ExpectRestored() const

@@ -107,7 +107,10 @@ const TChange kChanges[] = {
          layers.GetAt(1)->Set(0.3, 0.5, wxString::FromUTF8("Dämmziegel"), 5, 10);
          d->SetLayers(layers);
      }},
-    {"Umgebung ändern", [](TDocument* d) { d->SetClimate({{22, 55}, {-5, 85}}, 4); }},
+    {"Umgebung ändern",
+     [](TDocument* d) {
+         d->SetClimate({{22, 55}, {-5, 85}}, 4);
+     }},
     {"Nachweis ändern",
      [](TDocument* d) {
          TProofSettings s = d->GetComponent()->GetProofSettings();

@@ -13,7 +13,10 @@
 
 namespace {
 
-struct L { double d, lambda, muMax; };
+struct L
+{
+    double d, lambda, muMax;
+};
 
 std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char* ta, const char* ti,
                                  const char* rfa, const char* rfi, int type = 0)
@@ -28,8 +31,8 @@ std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char* ta, c
 }
 
 // The graphical method's result for these layers and this climate.
-TGraphicalResult Calc(const std::vector<L>& layers, const char* ta, const char* ti,
-                      const char* rfa, const char* rfi, int type = 0)
+TGraphicalResult Calc(const std::vector<L>& layers, const char* ta, const char* ti, const char* rfa,
+                      const char* rfi, int type = 0)
 {
     return ComputeGraphical(*Make(layers, ta, ti, rfa, rfi, type));
 }
@@ -66,8 +69,7 @@ TEST(CalcThermal, OneLayerWall)
 TEST(CalcThermal, SpecialClimates)
 {
     // Ti = Ta: every boundary at Ti.
-    const TGraphicalResult same =
-        Calc({{0.24, 0.56, 10}, {0.1, 0.04, 1}}, "20", "20", "80", "50");
+    const TGraphicalResult same = Calc({{0.24, 0.56, 10}, {0.1, 0.04, 1}}, "20", "20", "80", "50");
     for (int i = 0; i <= 2; ++i)
         EXPECT_DOUBLE_EQ(same.boundaryTemps[i], 20.0);
     EXPECT_TRUE(Near(same.uValue, 1.0 / (0.24 / 0.56 + 0.1 / 0.04 + 0.17)));
@@ -198,12 +200,21 @@ TEST(CalcCondensate, OnlyWhereMoreVapourArrivesThanLeaves)
     };
     const Case cases[] = {
         // The Glaser proof with this climate (DIN 4108-3:2001) finds 0.005.
-        {"foil, 60 mm insulation, 365 mm brick", {{0.0002, 0.2, 50000}, {0.06, 0.035, 1}, {0.365, 0.81, 10}},
-         0.005, 0.01, false},
-        {"foil, 40 mm insulation, 240 mm brick", {{0.0002, 0.2, 50000}, {0.04, 0.04, 1}, {0.24, 0.81, 10}},
-         0.0, 0.0, false},
+        {"foil, 60 mm insulation, 365 mm brick",
+         {{0.0002, 0.2, 50000}, {0.06, 0.035, 1}, {0.365, 0.81, 10}},
+         0.005,
+         0.01,
+         false},
+        {"foil, 40 mm insulation, 240 mm brick",
+         {{0.0002, 0.2, 50000}, {0.04, 0.04, 1}, {0.24, 0.81, 10}},
+         0.0,
+         0.0,
+         false},
         {"plaster, foil, 80 mm insulation, brick",
-         {{0.015, 0.7, 10}, {0.0002, 0.2, 50000}, {0.08, 0.04, 1}, {0.24, 0.81, 10}}, 0.0, 0.0, true},
+         {{0.015, 0.7, 10}, {0.0002, 0.2, 50000}, {0.08, 0.04, 1}, {0.24, 0.81, 10}},
+         0.0,
+         0.0,
+         true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -4,8 +4,8 @@
 #include "calc/simsweep.h"
 #include "simparams.h"
 
-#include "model/componentfile.h"
 #include "model/component.h"
+#include "model/componentfile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +27,7 @@ struct Climate
 
 Climate ClimateOf(const TComponent& c)
 {
-    return {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(),
-            c.GetOutsideHumidity()};
+    return {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(), c.GetOutsideHumidity()};
 }
 
 std::string Str(const Climate& k)
@@ -66,9 +65,8 @@ std::unique_ptr<TComponent> LoadExample(const char* name)
 }
 
 TSimParams Params(const char* startTi, const char* startTa, const char* startRFi,
-                  const char* startRFa, const char* stepT, const char* stepF,
-                  const char* limitTi, const char* limitTa, const char* limitRFi,
-                  const char* limitRFa)
+                  const char* startRFa, const char* stepT, const char* stepF, const char* limitTi,
+                  const char* limitTa, const char* limitRFi, const char* limitRFa)
 {
     return simparams::FromTexts(
         {startTi, startTa, startRFi, startRFa, stepT, stepF, limitTi, limitTa, limitRFi, limitRFa});
@@ -122,15 +120,13 @@ TEST(TSimSweep, DefaultFieldsSweepRFaInnermostAndTiOutermost)
         int step;
         Climate climate;
     } expected[] = {
-        {1, {28, 10, 20, 30}},  {2, {28, 8, 20, 30}},   {3, {28, 8, 30, 30}},
-        {4, {28, 8, 30, 40}},   {5, {28, 8, 30, 50}},   {6, {28, 8, 30, 60}},
-        {7, {28, 8, 30, 70}},   {8, {28, 8, 30, 80}},   {9, {28, 8, 30, 90}},
-        {10, {28, 8, 30, 40}},  // rFa reset and stepped; rFi next
-        {11, {28, 8, 40, 40}},  {12, {28, 8, 40, 50}},  {16, {28, 8, 40, 90}},
-        {17, {28, 8, 40, 40}},  {18, {28, 8, 50, 40}},  {39, {28, 8, 80, 40}},
-        {44, {28, 8, 80, 90}},  {45, {28, 8, 80, 40}},
-        {46, {28, 8, 30, 40}},  // rFi reset and stepped; Ta next
-        {47, {28, 6, 30, 40}},  {48, {28, 6, 40, 40}},  {49, {28, 6, 40, 50}},
+        {1, {28, 10, 20, 30}}, {2, {28, 8, 20, 30}},  {3, {28, 8, 30, 30}},  {4, {28, 8, 30, 40}},
+        {5, {28, 8, 30, 50}},  {6, {28, 8, 30, 60}},  {7, {28, 8, 30, 70}},  {8, {28, 8, 30, 80}},
+        {9, {28, 8, 30, 90}},  {10, {28, 8, 30, 40}}, // rFa reset and stepped; rFi next
+        {11, {28, 8, 40, 40}}, {12, {28, 8, 40, 50}}, {16, {28, 8, 40, 90}}, {17, {28, 8, 40, 40}},
+        {18, {28, 8, 50, 40}}, {39, {28, 8, 80, 40}}, {44, {28, 8, 80, 90}}, {45, {28, 8, 80, 40}},
+        {46, {28, 8, 30, 40}}, // rFi reset and stepped; Ta next
+        {47, {28, 6, 30, 40}}, {48, {28, 6, 40, 40}}, {49, {28, 6, 40, 50}},
     };
     std::vector<StepRecord> steps = RunSweep(sweep, *c, p);
     ASSERT_GT(steps.size(), 49u);
@@ -208,7 +204,12 @@ TEST(TSimSweep, ParametersReadAsWholeNumbersLikeStrtol)
         const char* text;
         long value;
     } cases[] = {
-        {"2.5", 2}, {"", 0}, {"  -25abc", -25}, {"+7", 7}, {"abc", 0}, {"0x10", 0},
+        {"2.5", 2},
+        {"", 0},
+        {"  -25abc", -25},
+        {"+7", 7},
+        {"abc", 0},
+        {"0x10", 0},
         {"99999999999999999999999", LONG_MAX},
     };
     for (const auto& k : cases) {
@@ -467,7 +468,7 @@ TEST(TSimSweep, CountedStepsAreTheStepsARunMakes)
         TSimParams(),
         Params("12", "0", "70", "80", "2", "10", "10", "-2", "80", "90"),
         Params("10", "10", "20", "30", "2", "10", "10", "-25", "80", "90"), // ends at once
-        Params("30", "10", "90", "95", "3", "7", "10", "-25", "80", "90"), // starts past limits
+        Params("30", "10", "90", "95", "3", "7", "10", "-25", "80", "90"),  // starts past limits
         Params("20", "-5", "40", "50", "1", "25", "18", "-6", "60", "60"),
     };
     for (const TSimParams& p : cases) {

@@ -3,8 +3,8 @@
 #include "dialogtest.h"
 
 #include "app/app.h"
-#include "calc/graphical.h"
 #include "app/ids.h"
+#include "calc/graphical.h"
 #include "dialogs/climatedialog.h"
 #include "dialogs/layerdialog.h"
 #include "dialogs/layersdialog.h"

@@ -125,9 +125,9 @@ TEST(ReportAndPage, ShowTheSameDigits)
             EXPECT_EQ(page.count(line), 1u) << line;
         }
         EXPECT_EQ(places, 2 * (g.layerCount + 1));
-        EXPECT_TRUE(Has(report, "Stelle 1 : " +
-                                    FormatQuantityStd(TQuantity::Temperature, g.boundaryTemps[0]) +
-                                    " °C"));
+        EXPECT_TRUE(Has(
+            report,
+            "Stelle 1 : " + FormatQuantityStd(TQuantity::Temperature, g.boundaryTemps[0]) + " °C"));
 
         // The dew point beside its line on the page.
         const std::string dew = NumberAfter(report, "Taupunkt Innen-Oberfläche: ");
@@ -172,7 +172,8 @@ TEST(JsonReport, KeepsFullPrecision)
         EXPECT_EQ(j["inside_temp"].get<double>(), c.GetInsideTemp());
         EXPECT_EQ(j["inside_humidity"].get<double>(), c.GetInsideHumidity());
         EXPECT_EQ(j["outside_temp"].get<double>(), c.GetOutsideTemp());
-        EXPECT_EQ(j["layers"][0]["thickness"].get<double>(), c.GetLayers()->GetAt(0)->GetThickness());
+        EXPECT_EQ(j["layers"][0]["thickness"].get<double>(),
+                  c.GetLayers()->GetAt(0)->GetThickness());
 
         EXPECT_EQ(j["u_value"].get<double>(), g.uValue);
         EXPECT_NE(j["u_value"].get<double>(),

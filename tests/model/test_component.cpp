@@ -39,7 +39,12 @@ TEST(TComponent, NewDocumentComponentIsEmptyAndInvalid)
 
 TEST(TComponent, ApplyClimateAppliesTheTypeTable)
 {
-    struct Case { int type; double rsi; double rse; };
+    struct Case
+    {
+        int type;
+        double rsi;
+        double rse;
+    };
     const Case cases[] = {{0, 0.13, 0.04}, {1, 0.13, 0.08}, {3, 0.13, 0.0},
                           {7, 0.17, 0.17}, {9, 0.17, 0.04}, {10, 0.17, 0.0}};
     for (const Case& k : cases) {

@@ -61,7 +61,8 @@ TEST(Plausibility, ClimateRulesAtTheirEdges)
         {20, -10, -5, 80, "inside_humidity"},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(Keys(CheckClimate({{k.ti, k.rfi}, {k.ta, k.rfa}})), k.faults) << k.ti << " " << k.ta;
+        EXPECT_EQ(Keys(CheckClimate({{k.ti, k.rfi}, {k.ta, k.rfa}})), k.faults)
+            << k.ti << " " << k.ta;
 }
 
 TEST(Plausibility, ComponentNamesLayerAndValueAndSkipsAClimateNeverEntered)

@@ -42,8 +42,9 @@ TEST(HoverOnLayout, RegionsSitOnTheLaidOutMarkers)
         // Condensation point at sample 199: x 326, y 586.38; its marker hangs
         // below. At the point itself it meets the saturation curve, whose
         // marker of boundary 3 (329.39, 587.17) answers there.
-        {326, 600, "Wasserdampf Teildruck = 362.83 Pa\n-----------------\n"
-                   "Wasserausfall in einem Punkt"},
+        {326, 600,
+         "Wasserdampf Teildruck = 362.83 Pa\n-----------------\n"
+         "Wasserausfall in einem Punkt"},
         {326, 586, "Wasserdampf Sättigungsdruck = 355.11 Pa"},
         {326, 608, nullptr},
     };

@@ -119,8 +119,7 @@ TEST(PageLayout, WarmerSideIsOnTop)
 TEST(PageLayout, DewPointLineIsRedWhenTheSurfaceIsAtOrBelowIt)
 {
     // rFi 100 puts the dew point on the inner surface temperature.
-    const TPageGeometry wet =
-        Layout(*Make({{0.24, 0.56, 10}}, "20", "-10", "100"), 1280, 1024);
+    const TPageGeometry wet = Layout(*Make({{0.24, 0.56, 10}}, "20", "-10", "100"), 1280, 1024);
     EXPECT_TRUE(wet.dewLineDrawn);
     EXPECT_TRUE(wet.dewLineRed);
     const TPageGeometry dry = Layout(*Make({{0.24, 0.56, 10}}, "20", "-10", "50"), 1280, 1024);
@@ -188,7 +187,7 @@ TEST(PageLayout, PolylinePointsSitOnTheirSamples)
         int sample;
         double x;
     } cases[] = {
-        {0, 100}, {50, 150}, {99, 198}, // a hundredth of layer 1 left of boundary 1
+        {0, 100},   {50, 150},  {99, 198}, // a hundredth of layer 1 left of boundary 1
         {100, 200}, {150, 300}, {199, 400}, {200, 400},
     };
     for (const auto& k : cases)

@@ -76,10 +76,7 @@ std::unique_ptr<TComponent> CondensingWall()
 // graphical construction over the geometric thickness misses.
 std::unique_ptr<TComponent> MembraneRoof()
 {
-    return Make({{0.18, 2.3, 80},
-                 {0.004, 0.17, 5000},
-                 {0.14, 0.035, 50},
-                 {0.004, 0.17, 150000}},
+    return Make({{0.18, 2.3, 80}, {0.004, 0.17, 5000}, {0.14, 0.035, 50}, {0.004, 0.17, 150000}},
                 "20", "-10", "50", "80", 4);
 }
 
@@ -102,7 +99,8 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
     EXPECT_EQ(title->y1, d.g.proofTop - 7);
 
     // Every line of the report is drawn, in order, inside the frame.
-    const std::vector<TProofLine> lines = ProofReportLines(proof, ComputeGraphical(*c).condensate > 0.0);
+    const std::vector<TProofLine> lines =
+        ProofReportLines(proof, ComputeGraphical(*c).condensate > 0.0);
     ASSERT_FALSE(lines.empty());
     int lastY = d.g.proofTop;
     for (const TProofLine& line : lines) {
@@ -121,8 +119,7 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
             EXPECT_EQ(op->font.red + op->font.green + op->font.blue, 0) << line.text;
         }
     }
-    EXPECT_NE(d.TextStarting(CFormat("Tauwassermasse Mc = %.3f kg/m", proof.condensate)),
-              nullptr);
+    EXPECT_NE(d.TextStarting(CFormat("Tauwassermasse Mc = %.3f kg/m", proof.condensate)), nullptr);
     // The proof's own verdict sentence is the coloured line.
     const TPageOp* verdict = d.Text(proof.reasons.back());
     ASSERT_NE(verdict, nullptr);
@@ -136,7 +133,8 @@ TEST(ProofBlock, EditionAndDisagreementAreSaid)
     auto roof = MembraneRoof();
     ASSERT_TRUE(ComputeProof(*roof).computed);
     ASSERT_GT(ComputeProof(*roof).condensate, 0.0);
-    ASSERT_EQ(ComputeGraphical(*roof).condensate, 0.0) << "the graphical method misses the membrane";
+    ASSERT_EQ(ComputeGraphical(*roof).condensate, 0.0)
+        << "the graphical method misses the membrane";
     Drawn d = Draw(*roof);
     EXPECT_NE(d.TextStarting(U("Das grafische Verfahren zeigt kein Tauwasser")), nullptr);
 

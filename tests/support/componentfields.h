@@ -73,28 +73,51 @@ inline std::vector<TFieldChange> Changes()
 {
     using L = TLayer;
     return {
-        {"layer thickness", [](TComponent& c) { ChangeLayer(c, [](L& l) {
-             l.Set(0.12, l.GetLambda(), l.GetMaterial(), l.GetMuMin(), l.GetMuMax()); }); }},
-        {"layer lambda", [](TComponent& c) { ChangeLayer(c, [](L& l) {
-             l.Set(l.GetThickness(), 0.035, l.GetMaterial(), l.GetMuMin(), l.GetMuMax()); }); }},
-        {"layer material", [](TComponent& c) { ChangeLayer(c, [](L& l) {
-             l.Set(l.GetThickness(), l.GetLambda(), "Holzfaser", l.GetMuMin(), l.GetMuMax()); }); }},
-        {"layer mu min", [](TComponent& c) { ChangeLayer(c, [](L& l) {
-             l.Set(l.GetThickness(), l.GetLambda(), l.GetMaterial(), 0.5, l.GetMuMax()); }); }},
-        {"layer mu max", [](TComponent& c) { ChangeLayer(c, [](L& l) {
-             l.Set(l.GetThickness(), l.GetLambda(), l.GetMaterial(), l.GetMuMin(), 3); }); }},
-        {"layer class", [](TComponent& c) {
-             ChangeLayer(c, [](L& l) { l.SetProofClass(TLayerClass::Wood); }); }},
-        {"layer density", [](TComponent& c) {
-             ChangeLayer(c, [](L& l) { l.SetDensity(45); }); }},
-        {"layer order", [](TComponent& c) {
+        {"layer thickness",
+         [](TComponent& c) {
+             ChangeLayer(c, [](L& l) {
+                 l.Set(0.12, l.GetLambda(), l.GetMaterial(), l.GetMuMin(), l.GetMuMax());
+             });
+         }},
+        {"layer lambda",
+         [](TComponent& c) {
+             ChangeLayer(c, [](L& l) {
+                 l.Set(l.GetThickness(), 0.035, l.GetMaterial(), l.GetMuMin(), l.GetMuMax());
+             });
+         }},
+        {"layer material",
+         [](TComponent& c) {
+             ChangeLayer(c, [](L& l) {
+                 l.Set(l.GetThickness(), l.GetLambda(), "Holzfaser", l.GetMuMin(), l.GetMuMax());
+             });
+         }},
+        {"layer mu min",
+         [](TComponent& c) {
+             ChangeLayer(c, [](L& l) {
+                 l.Set(l.GetThickness(), l.GetLambda(), l.GetMaterial(), 0.5, l.GetMuMax());
+             });
+         }},
+        {"layer mu max",
+         [](TComponent& c) {
+             ChangeLayer(c, [](L& l) {
+                 l.Set(l.GetThickness(), l.GetLambda(), l.GetMaterial(), l.GetMuMin(), 3);
+             });
+         }},
+        {"layer class",
+         [](TComponent& c) { ChangeLayer(c, [](L& l) { l.SetProofClass(TLayerClass::Wood); }); }},
+        {"layer density", [](TComponent& c) { ChangeLayer(c, [](L& l) { l.SetDensity(45); }); }},
+        {"layer order",
+         [](TComponent& c) {
              TLayerList layers = *c.GetLayers();
              layers.Swap(1, 2);
-             c.SetLayersOnly(layers); }},
-        {"one layer more", [](TComponent& c) {
+             c.SetLayersOnly(layers);
+         }},
+        {"one layer more",
+         [](TComponent& c) {
              TLayerList layers = *c.GetLayers();
              layers.Insert(0, TLayer(0.0125, 0.25, "Gipskarton", 8, 8));
-             c.SetLayersOnly(layers); }},
+             c.SetLayersOnly(layers);
+         }},
         {"inside temperature", [](TComponent& c) { c.SetInsideTemp(22); }},
         {"outside temperature", [](TComponent& c) { c.SetOutsideTemp(-5); }},
         {"inside humidity", [](TComponent& c) { c.SetInsideHumidity(60); }},
@@ -104,24 +127,31 @@ inline std::vector<TFieldChange> Changes()
         {"rsi", [](TComponent& c) { c.SetRsi(0.17); }},
         {"rse", [](TComponent& c) { c.SetRse(0.08); }},
         {"evaporation inside temperature",
-         [](TComponent& c) { ChangeData(c, [](TComponentData& d) {
-             d.evaporationClimate.inside.temp = 20; }); }},
+         [](TComponent& c) {
+             ChangeData(c, [](TComponentData& d) { d.evaporationClimate.inside.temp = 20; });
+         }},
         {"evaporation outside temperature",
-         [](TComponent& c) { ChangeData(c, [](TComponentData& d) {
-             d.evaporationClimate.outside.temp = 15; }); }},
+         [](TComponent& c) {
+             ChangeData(c, [](TComponentData& d) { d.evaporationClimate.outside.temp = 15; });
+         }},
         {"evaporation inside humidity",
-         [](TComponent& c) { ChangeData(c, [](TComponentData& d) {
-             d.evaporationClimate.inside.humidity = 55; }); }},
+         [](TComponent& c) {
+             ChangeData(c, [](TComponentData& d) { d.evaporationClimate.inside.humidity = 55; });
+         }},
         {"evaporation outside humidity",
-         [](TComponent& c) { ChangeData(c, [](TComponentData& d) {
-             d.evaporationClimate.outside.humidity = 60; }); }},
+         [](TComponent& c) {
+             ChangeData(c, [](TComponentData& d) { d.evaporationClimate.outside.humidity = 60; });
+         }},
         {"condensation hours",
          [](TComponent& c) { ChangeData(c, [](TComponentData& d) { d.condHours = 1000; }); }},
         {"evaporation hours",
          [](TComponent& c) { ChangeData(c, [](TComponentData& d) { d.evapHours = 3000; }); }},
         {"proof edition",
-         [](TComponent& c) { ChangeProof(c, [](TProofSettings& s) { s.norm = TProofNorm::Din2018; }); }},
-        {"proof roof", [](TComponent& c) { ChangeProof(c, [](TProofSettings& s) { s.roof = 1; }); }},
+         [](TComponent& c) {
+             ChangeProof(c, [](TProofSettings& s) { s.norm = TProofNorm::Din2018; });
+         }},
+        {"proof roof",
+         [](TComponent& c) { ChangeProof(c, [](TProofSettings& s) { s.roof = 1; }); }},
         {"proof dark roof",
          [](TComponent& c) { ChangeProof(c, [](TProofSettings& s) { s.darkRoof = true; }); }},
     };

@@ -27,8 +27,8 @@ inline std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char
     auto c = std::make_unique<TComponent>();
     TLayerList list;
     for (const L& l : layers)
-        list.Insert(list.GetCount(), TLayer(l.d, l.lambda, wxString::FromUTF8(l.name),
-                                                l.muMax, l.muMax));
+        list.Insert(list.GetCount(),
+                    TLayer(l.d, l.lambda, wxString::FromUTF8(l.name), l.muMax, l.muMax));
     c->SetLayers(list);
     c->ApplyClimate(false, testclimate::FromTexts(ti, ta, rfi, rfa), type);
     return c;
