@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tkv-bench: time of one Recalculate against the bare SatPressure loop that
-// any calculation of the same component cannot avoid; and one moisture proof
+// tkv-bench: time of one calculation of the graphical method (ComputeGraphical,
+// the benchmarks keep their name BM_Recalculate) against the bare SatPressure
+// loop that any calculation of the same component cannot avoid; and one moisture proof
 // of a ten-layer wall with mu ranges (target: under 1 ms with four ranges).
+#include "calc/graphical.h"
+#include "calc/satpressure.h"
 #include "model/component.h"
 #include "calc/moistureproof.h"
-#include "calc/satpressure.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,15 +26,15 @@ const int kLayerCounts[] = {1, 4, 10, 30};
 // tangent search too.
 std::unique_ptr<TComponent> Wall(int n, bool condensing)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     TLayerList list;
     for (int i = 0; i < n; ++i) {
         const bool insulation = condensing ? i % 3 == 1 : 2 * i >= n;
         list.Insert(i, TLayer(0.02 + 0.01 * (i % 5), insulation ? 0.04 : 0.8, "Schicht", 5.0,
-                                  insulation ? 1.0 : (condensing && i % 4 == 3 ? 35.0 : 10.0)));
+                              insulation ? 1.0 : (condensing && i % 4 == 3 ? 35.0 : 10.0)));
     }
     c->SetLayers(list);
-    c->SetClimate(false, "-10", "20", "80", "50", 0);
+    c->ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     return c;
 }
 
@@ -40,18 +42,17 @@ void BM_Recalculate(benchmark::State& state)
 {
     auto c = Wall(static_cast<int>(state.range(0)), false);
     for (auto _ : state) {
-        c->Recalculate();
-        benchmark::DoNotOptimize(c->GetCondensate());
+        const TGraphicalResult r = ComputeGraphical(*c);
+        benchmark::DoNotOptimize(r.condensate);
     }
 }
 
-// The (n+2)*100 saturation pressures over the same temperatures.
 void BM_RecalculateCondensing(benchmark::State& state)
 {
     auto c = Wall(static_cast<int>(state.range(0)), true);
     for (auto _ : state) {
-        c->Recalculate();
-        benchmark::DoNotOptimize(c->GetCondensate());
+        const TGraphicalResult r = ComputeGraphical(*c);
+        benchmark::DoNotOptimize(r.condensate);
     }
 }
 
@@ -59,8 +60,8 @@ void BM_RecalculateCondensing(benchmark::State& state)
 void SatPressureLoop(benchmark::State& state, bool condensing)
 {
     auto c = Wall(static_cast<int>(state.range(0)), condensing);
-    const int samples = (static_cast<int>(state.range(0)) + 2) * c->GetSamplesPerLayer();
-    std::vector<double> temps(c->GetSampleTemps(), c->GetSampleTemps() + samples);
+    const std::vector<double> temps = ComputeGraphical(*c).sampleTemps;
+    const int samples = static_cast<int>(temps.size());
     std::vector<double> out(static_cast<size_t>(samples));
     for (auto _ : state) {
         for (int j = 0; j < samples; ++j)
@@ -70,18 +71,26 @@ void SatPressureLoop(benchmark::State& state, bool condensing)
     }
 }
 
-void BM_SatPressureLoop(benchmark::State& state) { SatPressureLoop(state, false); }
-void BM_SatPressureLoopCondensing(benchmark::State& state) { SatPressureLoop(state, true); }
+void BM_SatPressureLoop(benchmark::State& state)
+{
+    SatPressureLoop(state, false);
+}
+void BM_SatPressureLoopCondensing(benchmark::State& state)
+{
+    SatPressureLoop(state, true);
+}
 
 // Ten layers inside to outside, boards and insulation, two foils, with a
 // condensation plane; the first `ranges` layers carry a mu range.
 TLayerList ProofWall(int ranges)
 {
-    struct L { double d, lambda, mu; };
-    const L layers[] = {{0.0125, 0.25, 8},   {0.0002, 0.2, 5000}, {0.06, 0.04, 1},
-                        {0.015, 0.13, 50},   {0.10, 0.04, 1},     {0.015, 0.13, 100},
-                        {0.04, 0.04, 1},     {0.0005, 0.2, 400},  {0.022, 0.09, 5},
-                        {0.02, 0.7, 15}};
+    struct L
+    {
+        double d, lambda, mu;
+    };
+    const L layers[] = {{0.0125, 0.25, 8}, {0.0002, 0.2, 5000}, {0.06, 0.04, 1}, {0.015, 0.13, 50},
+                        {0.10, 0.04, 1},   {0.015, 0.13, 100},  {0.04, 0.04, 1}, {0.0005, 0.2, 400},
+                        {0.022, 0.09, 5},  {0.02, 0.7, 15}};
     TLayerList list;
     for (int i = 0; i < 10; ++i) {
         const L& l = layers[i];
@@ -140,8 +149,8 @@ int main(int argc, char** argv)
         auto loop = reporter.times.find("BM_SatPressureLoop" + suffix);
         auto wetLoop = reporter.times.find("BM_SatPressureLoopCondensing" + suffix);
         if (dry == reporter.times.end() || wet == reporter.times.end() ||
-            loop == reporter.times.end() || wetLoop == reporter.times.end() ||
-            loop->second <= 0 || wetLoop->second <= 0)
+            loop == reporter.times.end() || wetLoop == reporter.times.end() || loop->second <= 0 ||
+            wetLoop->second <= 0)
             continue;
         std::printf("  %2d layers: %.3f  %.3f%s\n", n, dry->second / loop->second,
                     wet->second / wetLoop->second, n == 10 ? "  (target <= 1.3)" : "");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tkv-bench-page: one full repaint of the page, as the canvas does it on
 // every change and every simulation step. Needs an X display (xvfb-run).
+#include "calc/results.h"
 #include "model/component.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
@@ -23,10 +24,12 @@ namespace {
 const wxSize kScreen(1920, 1080);
 
 // Layout, text measuring and every drawing call on an offscreen bitmap of
-// the page's size.
+// the page's size; the results come from the document's cache, as in the
+// window.
 void BM_RepaintFourLayerPage(benchmark::State& state)
 {
     auto c = FourLayerWall();
+    const TResults results = ComputeResults(*c);
     TPageGeometry g;
     {
         TRecordingPageCanvas probe;
@@ -36,7 +39,7 @@ void BM_RepaintFourLayerPage(benchmark::State& state)
     wxBitmap bitmap(extent.x + 200, extent.y, 24);
     wxMemoryDC dc(bitmap);
     for (auto _ : state) {
-        DrawPage(dc, *c, kScreen, &g);
+        DrawPage(dc, *c, results, kScreen, &g);
         benchmark::DoNotOptimize(g.extentRight);
     }
     state.counters["layers"] = g.arrayLayers;
@@ -47,9 +50,10 @@ BENCHMARK(BM_RepaintFourLayerPage)->Unit(benchmark::kMillisecond);
 void BM_LayoutFourLayerPage(benchmark::State& state)
 {
     auto c = FourLayerWall();
+    const TGraphicalResult result = ComputeGraphical(*c);
     TPageGeometry g;
     for (auto _ : state) {
-        LayoutPage(*c, kScreen.x, kScreen.y, &g);
+        LayoutPage(*c, result, kScreen.x, kScreen.y, &g);
         benchmark::DoNotOptimize(g.satCurveY.data());
     }
 }

@@ -26,7 +26,7 @@ void BM_DefaultSweep(benchmark::State& state)
 {
     const std::string bytes = ReadWallFile();
     {
-        TComponent wall(0, 0, 0, 0, 0, 0);
+        TComponent wall;
         ReadComponentFile(bytes, wall);
         if (wall.GetLayers()->GetCount() != 4 || !wall.IsValid()) {
             state.SkipWithError("examples/aussenwand-tauwasser.tkv not readable");
@@ -36,8 +36,8 @@ void BM_DefaultSweep(benchmark::State& state)
     const TSimParams params;
     long steps = 0;
     for (auto _ : state) {
-        // Loaded afresh as tkv-calc does: a copy would not be valid.
-        TComponent c(0, 0, 0, 0, 0, 0);
+        // Loaded afresh as tkv-calc does.
+        TComponent c;
         ReadComponentFile(bytes, c);
         TSimSweep sweep;
         wxString log;

@@ -19,7 +19,7 @@ std::unique_ptr<TComponent> FourLayerWall()
 {
     std::ifstream in(TKV_SOURCE_DIR "/examples/aussenwand-tauwasser.tkv", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     ReadComponentFile(bytes, *c);
     return c;
 }

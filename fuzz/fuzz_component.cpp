@@ -2,6 +2,7 @@
 // One input: a component file as bytes. Load, calculate, save, load again
 // and compare; lay out and draw the page and ask for hover tips. Any broken
 // promise aborts, so that the fuzzer (and the corpus replay) reports it.
+#include "calc/results.h"
 #include "model/component.h"
 #include "model/componentfile.h"
 #include "model/plausibility.h"
@@ -25,15 +26,15 @@ namespace {
 
 bool HasNonFiniteValue(const TComponent& c)
 {
-    for (double v : {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(),
-                     c.GetOutsideHumidity()})
+    for (double v :
+         {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(), c.GetOutsideHumidity()})
         if (!std::isfinite(v))
             return true;
     const TLayerList& layers = *c.GetLayers();
     for (int i = 0; i < layers.GetCount(); ++i) {
         const TLayer* l = layers.GetAt(i);
-        for (double v : {l->GetThickness(), l->GetLambda(), l->GetMuMin(), l->GetMuMax(),
-                         l->GetDensity()})
+        for (double v :
+             {l->GetThickness(), l->GetLambda(), l->GetMuMin(), l->GetMuMax(), l->GetDensity()})
             if (!std::isfinite(v))
                 return true;
     }
@@ -44,7 +45,8 @@ void DrawAndHover(const TComponent& c, int width, int height)
 {
     TRecordingPageCanvas canvas;
     TPageGeometry g;
-    DrawPage(canvas, c, TPageSize{width, height}, &g);
+    const TResults results = ComputeResults(c);
+    DrawPage(canvas, c, results, TPageSize{width, height}, &g);
     const bool computable = CheckComponent(c).empty();
     if (!computable && g.curvesDrawn)
         Broken("curves drawn for a component that cannot be computed");
@@ -52,7 +54,7 @@ void DrawAndHover(const TComponent& c, int width, int height)
         for (int y = 0; y < 2 * height; y += height / 5 + 1) {
             wxString tip;
             int tipWidth = 0;
-            FindHoverTip(g, c, x, y, &tip, &tipWidth);
+            FindHoverTip(g, c, results.graphical, x, y, &tip, &tipWidth);
         }
 }
 
@@ -61,7 +63,7 @@ void DrawAndHover(const TComponent& c, int width, int height)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    TComponent first(0, 0, 0, 0, 0, 0);
+    TComponent first;
     wxString why;
     if (!ReadComponentFile(bytes, first, &why)) {
         if (why.empty())
@@ -83,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Broken("a loaded component could not be saved");
         return 0;
     }
-    TComponent second(0, 0, 0, 0, 0, 0);
+    TComponent second;
     if (!ReadComponentFile(saved, second, &why))
         Broken("a saved file could not be loaded");
     std::string again;

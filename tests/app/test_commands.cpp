@@ -92,7 +92,7 @@ TEST_F(Commands, OpenLoadsTheFileAndEnablesTheSimulation)
     EXPECT_EQ(c->GetRsi(), 0.13);
     ASSERT_EQ(c->GetLayers()->GetCount(), 1);
     EXPECT_EQ(c->GetLayers()->GetAt(0)->GetMaterial(), "Ziegel");
-    EXPECT_GT(c->GetUValue(), 0.0); // recalculated by the load
+    EXPECT_GT(doc->GetResults().graphical.uValue, 0.0); // computed for the load
 
     EXPECT_TRUE(Edit()->IsEnabled(ID_LAYERS));
     EXPECT_TRUE(Edit()->IsEnabled(ID_CLIMATE));

@@ -75,7 +75,8 @@ protected:
     }
     std::string TempTip(int i) const
     {
-        return CFormatStd("Temperatur = %0.2f °C", m_c->GetBoundaryTemps()[i]);
+        return CFormatStd("Temperatur = %0.2f °C",
+                          tkvtest::Document()->GetResults().graphical.boundaryTemps[i]);
     }
     // Left of the diagrams, below the titles: no region.
     void MoveOff() { simtest::MoveToPage(20, m_view->GetGeometry().vapBottom + 40); }

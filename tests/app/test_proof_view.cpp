@@ -108,7 +108,7 @@ TEST_F(ProofView, SettingsFromTheFileShowOnThePage)
     ASSERT_NE(doc, nullptr);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetComponent()->GetProofSettings().norm, TProofNorm::Din2001);
-    EXPECT_EQ(doc->GetComponent()->GetProof().norm, TProofNorm::Din2001);
+    EXPECT_EQ(doc->GetResults().proof.norm, TProofNorm::Din2001);
     EXPECT_TRUE(CurrentView()->GetGeometry().proofDrawn);
 
     // Saved back as read.

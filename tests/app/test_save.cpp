@@ -69,7 +69,7 @@ TEST_F(Saving, SaveAsWritesTheFileAndReopensIt)
     layers.Insert(0, TLayer(0.015, 0.87, "Kalk, Zement Putz", 15.0, 35.0));
     layers.Insert(1, TLayer(0.175, 0.99, "", 5.0, 10.0));
     c->SetLayers(layers);
-    ASSERT_TRUE(c->SetClimate(true, "-12.5", "20.25", "80", "50.0175", 7));
+    c->ApplyClimate(true, {{20.25, 50.0175}, {-12.5, 80}}, 7);
 
     const wxString path = Path("wand.tkv");
     wxTEST_DIALOG(apptest::Command(wxID_SAVEAS), apptest::TExpectFile(path));

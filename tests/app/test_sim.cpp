@@ -16,16 +16,16 @@ using simtest::Status;
 using simtest::Tick;
 using simtest::WaterPressed;
 
-struct TClimate
+struct SimClimate
 {
     double ti, ta, rfi, rfa;
-    bool operator==(const TClimate& o) const
+    bool operator==(const SimClimate& o) const
     {
         return ti == o.ti && ta == o.ta && rfi == o.rfi && rfa == o.rfa;
     }
 };
 
-std::ostream& operator<<(std::ostream& os, const TClimate& c)
+std::ostream& operator<<(std::ostream& os, const SimClimate& c)
 {
     return os << "Ti " << c.ti << ", Ta " << c.ta << ", rFi " << c.rfi << ", rFa " << c.rfa;
 }
@@ -53,7 +53,7 @@ protected:
         simtest::CloseToNew();
     }
 
-    TClimate Climate() const
+    SimClimate Climate() const
     {
         return {m_c->GetInsideTemp(), m_c->GetOutsideTemp(), m_c->GetInsideHumidity(),
                 m_c->GetOutsideHumidity()};
@@ -88,7 +88,7 @@ protected:
     // Inputs and results that a run must give back exactly.
     struct TSnapshot
     {
-        TClimate climate;
+        SimClimate climate;
         int type;
         double condensate, evaporation, dewPoint;
         std::vector<double> boundaryTemps;
@@ -101,13 +101,9 @@ protected:
     };
     TSnapshot Snapshot() const
     {
-        const double* theta = m_c->GetBoundaryTemps();
-        return {Climate(),
-                m_c->GetType(),
-                m_c->GetCondensate(),
-                m_c->GetEvaporation(),
-                m_c->GetDewPoint(),
-                std::vector<double>(theta, theta + m_c->GetLayers()->GetCount() + 1)};
+        const TGraphicalResult& r = tkvtest::Document()->GetResults().graphical;
+        return {Climate(),     m_c->GetType(), r.condensate,
+                r.evaporation, r.dewPoint,     r.boundaryTemps};
     }
 
     void ExpectRestored() const
@@ -144,12 +140,12 @@ TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
     EXPECT_EQ(Status(0), "Simulation läuft...");
     EXPECT_EQ(Status(1), "");
     EXPECT_TRUE(WaterEnabled());
-    EXPECT_EQ(Climate(), (TClimate{30, 10, 20, 30}));
+    EXPECT_EQ(Climate(), (SimClimate{30, 10, 20, 30}));
     EXPECT_TRUE(Run().IsRunActive());
 
     const struct
     {
-        TClimate climate;
+        SimClimate climate;
         const char* log;
     } steps[] = {
         {{28, 10, 20, 30}, "Aktuelle Werte :  Ti=28.0 °C, Ta=10.0 °C, rFi=20 %, rFa=30 %"},
@@ -173,8 +169,8 @@ TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
     const std::string report = Status(1);
     EXPECT_EQ(report, "Tau: 1440 h, Ti=28 °C, Ta=8 °C, rFi=40 %, rFa=90 % : Ausfall=0.60 kg/m² "
                       "- Verdunstungung : 2160 h, T=20, rF=70 %, 4.37 kg/m²");
-    EXPECT_GT(m_c->GetCondensate(), 0.0);
-    const TClimate paused = Climate();
+    EXPECT_GT(tkvtest::Document()->GetResults().graphical.condensate, 0.0);
+    const SimClimate paused = Climate();
     for (int i = 0; i < 3; ++i)
         Tick();
     EXPECT_EQ(Climate(), paused);
@@ -193,7 +189,7 @@ TEST_F(RunControl, StartStepPauseOnCondensateAndContinue)
     // "Wasser" pressed by the user pauses without condensate too.
     ClickTool(ID_TOOL_WATER);
     EXPECT_EQ(Status(0), "Simulation wartet...");
-    const TClimate held = Climate();
+    const SimClimate held = Climate();
     Tick();
     EXPECT_EQ(Climate(), held);
     ClickTool(ID_TOOL_WATER);
@@ -370,7 +366,7 @@ TEST_F(RunControl, HeldMouseButtonFreezesTheRun)
     ClickTool(ID_TOOL_SIMULATION);
     Tick();
     Tick();
-    const TClimate before = Climate();
+    const SimClimate before = Climate();
     const wxPoint somewhere = simtest::PageToWindow(300, 200);
 
     const int mouseY = m_view->GetMouseY();

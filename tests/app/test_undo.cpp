@@ -19,7 +19,8 @@ std::string U8(const wxString& s)
     return s.utf8_string();
 }
 
-// Everything a change may touch, to compare states exactly.
+// Everything a change may touch, to compare states exactly, with the
+// results the document shows for it.
 struct TState
 {
     std::string text;
@@ -28,14 +29,14 @@ struct TState
 
 TState StateOf(const TComponent& c)
 {
+    const TGraphicalResult& r = tkvtest::Document()->GetResults().graphical;
     std::string s = CFormatStd("valid %d type %d ti %.17g ta %.17g rfi %.17g rfa %.17g rsi %g "
                                "rse %g norm %d roof %d dark %d u %.17g cond %.17g\n",
                                c.IsValid(), c.GetType(), c.GetInsideTemp(), c.GetOutsideTemp(),
                                c.GetInsideHumidity(), c.GetOutsideHumidity(), c.GetRsi(),
                                c.GetRse(), static_cast<int>(c.GetProofSettings().norm),
                                c.GetProofSettings().roof, c.GetProofSettings().darkRoof,
-                               c.IsValid() ? c.GetUValue() : 0.0,
-                               c.IsValid() ? c.GetCondensate() : 0.0);
+                               c.IsValid() ? r.uValue : 0.0, c.IsValid() ? r.condensate : 0.0);
     const TLayerList& layers = *c.GetLayers();
     for (int i = 0; i < layers.GetCount(); ++i) {
         const TLayer* l = layers.GetAt(i);
@@ -106,7 +107,10 @@ const TChange kChanges[] = {
          layers.GetAt(1)->Set(0.3, 0.5, wxString::FromUTF8("Dämmziegel"), 5, 10);
          d->SetLayers(layers);
      }},
-    {"Umgebung ändern", [](TDocument* d) { d->SetClimate(-5, 22, 85, 55, 4); }},
+    {"Umgebung ändern",
+     [](TDocument* d) {
+         d->SetClimate({{22, 55}, {-5, 85}}, 4);
+     }},
     {"Nachweis ändern",
      [](TDocument* d) {
          TProofSettings s = d->GetComponent()->GetProofSettings();
@@ -182,6 +186,40 @@ TEST_F(Undo, TheSavedStateIsWhereTheFlagIsClear)
     EXPECT_TRUE(StateOf(Comp()) == original);
     EXPECT_TRUE(Doc()->IsModified());
     EXPECT_FALSE(Enabled(wxID_UNDO));
+}
+
+// Undo gives back every input of the component, not only those a change
+// named, and the page's results follow the inputs restored.
+TEST_F(Undo, UndoRestoresClimateAndProofSettingsWithTheirResults)
+{
+    const TComponentData original = Comp().GetData();
+    Doc()->SetClimate({{23.5, 62}, {-12, 88}}, 4);
+    const TComponentData withClimate = Comp().GetData();
+    TProofSettings s = withClimate.proof;
+    s.norm = TProofNorm::Din2001;
+    s.roof = 0;
+    s.darkRoof = true;
+    Doc()->SetProofSettings(s);
+    const TComponentData changed = Comp().GetData();
+    ASSERT_TRUE(withClimate != original);
+    ASSERT_TRUE(changed != withClimate);
+
+    apptest::Command(wxID_UNDO);
+    EXPECT_TRUE(Comp().GetData() == withClimate);
+    apptest::Command(wxID_UNDO);
+    EXPECT_TRUE(Comp().GetData() == original);
+    const TResults fresh = ComputeResults(TComponent(original));
+    EXPECT_EQ(Doc()->GetResults().graphical.uValue, fresh.graphical.uValue);
+    EXPECT_EQ(Doc()->GetResults().graphical.condensate, fresh.graphical.condensate);
+    EXPECT_EQ(Doc()->GetResults().proof.norm, fresh.proof.norm);
+    EXPECT_EQ(Doc()->GetResults().proof.condensate, fresh.proof.condensate);
+
+    apptest::Command(wxID_REDO);
+    apptest::Command(wxID_REDO);
+    EXPECT_TRUE(Comp().GetData() == changed);
+    EXPECT_EQ(Doc()->GetResults().proof.norm, TProofNorm::Din2001);
+    EXPECT_EQ(Doc()->GetResults().graphical.dewPoint,
+              ComputeGraphical(TComponent(changed)).dewPoint);
 }
 
 TEST_F(Undo, OpeningAFileStartsANewHistory)

@@ -41,7 +41,7 @@ TEST(RefreshSeam, ChangesMarkTheDocumentAndRepaint)
 
     // The climate dialog's path: recalculated, drawn at once for the screen.
     doc->Modify(false);
-    ASSERT_TRUE(c->SetClimate(true, "-10", "20", "80", "50", 0));
+    c->ApplyClimate(true, {{20, 50}, {-10, 80}}, 0);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(view->GetGeometry().drawn);
     EXPECT_EQ(view->GetGeometry().left, 192);
@@ -55,7 +55,7 @@ TEST(RefreshSeam, ChangesMarkTheDocumentAndRepaint)
     two.Insert(1, TLayer(0.24, 0.04, "Dämmung", 1.0, 1.0));
     c->SetLayers(two);
     doc->Modify(false);
-    ASSERT_TRUE(c->SetClimate(false, "-5", "20", "80", "50", 0));
+    c->ApplyClimate(false, {{20, 50}, {-5, 80}}, 0);
     EXPECT_FALSE(doc->IsModified());
     ASSERT_EQ(view->GetGeometry().boundaryX.size(), 3u);
     EXPECT_DOUBLE_EQ(view->GetGeometry().boundaryX[1], 416.0);

@@ -299,8 +299,7 @@ TEST_F(ZoomTest, FitShowsTheWholePageAndHundredRestoresIt)
     // A drawn page, larger than the window.
     apptest::Command(wxID_NEW);
     apptest::AddLayer("Ziegel");
-    ASSERT_TRUE(tkvtest::Document()->GetComponent()->SetClimate(true, "-10", "20", "80", "50",
-                                                                 0));
+    tkvtest::Document()->GetComponent()->ApplyClimate(true, {{20, 50}, {-10, 80}}, 0);
     tkvtest::Pump();
     const wxSize client = canvas()->GetClientSize();
     ASSERT_TRUE(ScrollArea().x > client.x || ScrollArea().y > client.y);

@@ -120,7 +120,7 @@ TEST(PageImage, AreaHoldsThePageAndItsTitles)
     EXPECT_GT(area.rect.height, 1000);
 
     // Nothing to draw without a climate: a small white image.
-    TComponent empty(0, 0, 0, 0, 0, 0);
+    TComponent empty;
     const TPageImageArea none = MeasurePageImage(empty, kScreen);
     EXPECT_FALSE(none.drawn);
     EXPECT_EQ(none.rect, (TPageRect{0, 0, 200, 100}));

@@ -78,7 +78,7 @@ TEST(PageReport, OneA4PagePerComponentWithItsHeader)
 {
     const auto wall = Example("aussenwand-tauwasser.tkv");
     const auto single = Example("einschichtig.tkv");
-    TComponent empty(0, 0, 0, 0, 0, 0);
+    TComponent empty;
     const std::string pdf =
         WriteReport({{"aussenwand-tauwasser.tkv", wall.get()},
                      {wxString::FromUTF8("Wände/einschichtig.tkv"), single.get()},

@@ -33,7 +33,7 @@ using CliTest = clirun::CliRunTest;
 
 std::unique_ptr<TComponent> LoadExample(const std::string& name)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     ReadComponentFile(ReadAll(std::string(TKV_SOURCE_DIR) + "/examples/" + name), *c);
     return c;
 }

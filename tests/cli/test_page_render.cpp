@@ -89,7 +89,7 @@ std::string Out(const char* name)
 
 std::unique_ptr<TComponent> Load(const std::string& file)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     ReadComponentFile(Slurp(file), *c);
     return c;
 }
@@ -99,7 +99,7 @@ std::unique_ptr<TComponent> Load(const std::string& file)
 wxRect ExpectedArea(const std::string& file, const wxSize& screen,
                     TPageKind kind = TPageKind::Graphical)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     ReadComponentFile(Slurp(file), c);
     wxBitmap scratch(1, 1, 24);
     wxMemoryDC measure(scratch);

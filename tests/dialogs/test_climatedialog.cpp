@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/ids.h"
+#include "calc/graphical.h"
 #include "dialogs/climatedialog.h"
 #include "dialogs/layerdialog.h"
 #include "dialogs/layersdialog.h"
@@ -93,10 +94,11 @@ TEST_F(ClimateDialogTest, OkAppliesTheClimateAndRecalculates)
     EXPECT_EQ(c->GetRse(), 0.17);
     EXPECT_TRUE(DocumentModified());
     // The diagrams' data are there.
-    EXPECT_EQ(c->GetAllocLayers(), 3);
+    const TGraphicalResult g = ComputeGraphical(*c);
+    EXPECT_EQ(g.layerCount, 3);
     const double r = 0.17 + 0.015 / 0.7 + 0.24 / 0.99 + 0.02 / 0.87 + 0.17;
-    EXPECT_NEAR(c->GetUValue(), 1.0 / r, 1e-12);
-    EXPECT_NEAR(c->GetBoundaryTemps()[3], -5.0 + 27.5 * 0.17 / r, 1e-9);
+    EXPECT_NEAR(g.uValue, 1.0 / r, 1e-12);
+    EXPECT_NEAR(g.boundaryTemps[3], -5.0 + 27.5 * 0.17 / r, 1e-9);
 }
 
 TEST_F(ClimateDialogTest, DefaultsOnANewDocumentMakeItValid)

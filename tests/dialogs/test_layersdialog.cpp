@@ -2,6 +2,7 @@
 
 #include "dialogtest.h"
 
+#include "calc/graphical.h"
 #include "dialogs/layerdialog.h"
 #include "dialogs/layerlistctrl.h"
 #include "dialogs/layersdialog.h"
@@ -598,9 +599,9 @@ TEST_F(LayersDialogTest, LeavingWithoutOkLeavesTheComponentAlone)
     for (Way way : {kCancelButton, kEscape, kCloseBox}) {
         SCOPED_TRACE(way);
         ResetComponent({kFive[0], kFive[1], kFive[2]});
-        Component()->SetClimate(false, "-10", "20", "80", "50", 0);
+        Component()->ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
         const TLayerList before = *Component()->GetLayers();
-        const double uBefore = Component()->GetUValue();
+        const double uBefore = ComputeGraphical(*Component()).uValue;
 
         TLayersDialog* d = OpenLayersDialog();
         SelectRow(d, 1);
@@ -627,7 +628,7 @@ TEST_F(LayersDialogTest, LeavingWithoutOkLeavesTheComponentAlone)
             EXPECT_TRUE(*after.GetAt(i) == *before.GetAt(i)) << i;
         EXPECT_EQ(Materials(after), "Innenputz Kalksandstein Beton");
         EXPECT_EQ(after.GetAt(1)->GetThickness(), 0.24);
-        EXPECT_EQ(Component()->GetUValue(), uBefore);
+        EXPECT_EQ(ComputeGraphical(*Component()).uValue, uBefore);
         EXPECT_FALSE(DocumentModified());
         EXPECT_TRUE(MainFrame()->IsEnabled());
     }
@@ -636,7 +637,7 @@ TEST_F(LayersDialogTest, LeavingWithoutOkLeavesTheComponentAlone)
 TEST_F(LayersDialogTest, OkReplacesTheLayersInTableOrderAndRecalculates)
 {
     ResetComponent({kFive[0], kFive[1], kFive[2]});
-    ASSERT_TRUE(Component()->SetClimate(false, "-10", "20", "80", "50", 0));
+    Component()->ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     TLayersDialog* d = OpenLayersDialog();
     SelectRow(d, 3);
     Click(d, D::ID_MOVE_UP);
@@ -660,10 +661,11 @@ TEST_F(LayersDialogTest, OkReplacesTheLayersInTableOrderAndRecalculates)
     EXPECT_EQ(first->GetMuMax(), 5);
 
     // The climate was set, so the results follow the new layers.
-    EXPECT_EQ(c->GetAllocLayers(), 3);
+    const TGraphicalResult g = ComputeGraphical(*c);
+    EXPECT_EQ(g.layerCount, 3);
     const double r = 0.13 + 0.12 / 0.045 + 0.30 / 2.1 + 0.24 / 0.99 + 0.04;
-    EXPECT_NEAR(c->GetUValue(), 1.0 / r, 1e-12);
-    EXPECT_NEAR(c->GetBoundaryTemps()[0], 20.0 - 30.0 * 0.13 / r, 1e-9);
+    EXPECT_NEAR(g.uValue, 1.0 / r, 1e-12);
+    EXPECT_NEAR(g.boundaryTemps[0], 20.0 - 30.0 * 0.13 / r, 1e-9);
 }
 
 TEST_F(LayersDialogTest, OkOnANewDocumentOnlyStoresAndMarksModified)

@@ -3,6 +3,7 @@
 // the document's component.
 #include "dialogtest.h"
 
+#include "calc/results.h"
 #include "dialogs/proofdialog.h"
 #include "guitest.h"
 
@@ -82,7 +83,7 @@ TEST_F(ProofDialogTest, OkChangesTheDocumentAndCancelDoesNot)
 {
     ResetComponent({{0.24, "Mauerwerk", 0.56, 5, 10}});
     TComponent* c = Component();
-    const TProofResult before = c->GetProof();
+    const TProofResult before = ComputeProof(*c);
     ASSERT_EQ(before.norm, TProofNorm::Din2018);
 
     wxTEST_DIALOG(EXPECT_FALSE(EditProofSettings(MainFrame(), tkvtest::Document())),
@@ -104,6 +105,6 @@ TEST_F(ProofDialogTest, OkChangesTheDocumentAndCancelDoesNot)
     EXPECT_EQ(c->GetProofSettings().roof, 1);
     EXPECT_TRUE(c->GetProofSettings().darkRoof);
     // The proof follows at once.
-    EXPECT_EQ(c->GetProof().norm, TProofNorm::Din2001);
-    EXPECT_TRUE(c->GetProof().roof);
+    EXPECT_EQ(ComputeProof(*c).norm, TProofNorm::Din2001);
+    EXPECT_TRUE(ComputeProof(*c).roof);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "componentfields.h"
 #include "model/component.h"
 
 #include <gtest/gtest.h>
@@ -25,93 +26,69 @@ TLayerList OneLayer(double d = 0.24, double lambda = 0.56)
 
 TEST(TComponent, NewDocumentComponentIsEmptyAndInvalid)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     EXPECT_FALSE(c.IsValid());
     EXPECT_EQ(c.GetLayers()->GetCount(), 0);
     EXPECT_EQ(c.GetType(), 0);
-    EXPECT_EQ(c.GetTypeCount(), 11);
-    EXPECT_EQ(c.GetTypeNames()[0], wxString::FromUTF8("1: Außenwand (ausgenommen 2.)"));
-    EXPECT_EQ(c.GetTypeNames()[10], "10: Bodenplatte");
     EXPECT_DOUBLE_EQ(c.GetInsideTemp(), 0.0);
     EXPECT_DOUBLE_EQ(c.GetEvapTempInside(), 20.0);
     EXPECT_DOUBLE_EQ(c.GetEvapHumidityOutside(), 70.0);
     EXPECT_DOUBLE_EQ(c.GetCondHours(), 1440.0);
     EXPECT_DOUBLE_EQ(c.GetEvapHours(), 2160.0);
-    EXPECT_EQ(c.GetSamplesPerLayer(), 100);
-    EXPECT_EQ(c.GetAllocLayers(), 0);
 }
 
-TEST(TComponent, SetClimateStopsAtTheFirstBadPair)
+TEST(TComponent, ApplyClimateAppliesTheTypeTable)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
-    EXPECT_FALSE(c.SetClimate(true, "-10", "20,5", "80", "50", 0));
-    EXPECT_DOUBLE_EQ(c.GetOutsideTemp(), 0.0);
-    EXPECT_DOUBLE_EQ(c.GetInsideTemp(), 0.0);
-    EXPECT_FALSE(c.IsValid());
-
-    EXPECT_FALSE(c.SetClimate(true, "-10", "", "80", "50", 0));
-    EXPECT_DOUBLE_EQ(c.GetOutsideTemp(), 0.0);
-
-    // Temperatures stored, humidities not, nothing else.
-    EXPECT_FALSE(c.SetClimate(true, "-10", "20", "80", "", 7));
-    EXPECT_DOUBLE_EQ(c.GetOutsideTemp(), -10.0);
-    EXPECT_DOUBLE_EQ(c.GetInsideTemp(), 20.0);
-    EXPECT_DOUBLE_EQ(c.GetOutsideHumidity(), 0.0);
-    EXPECT_EQ(c.GetType(), 0);
-    EXPECT_DOUBLE_EQ(c.GetRsi(), 0.0);
-    EXPECT_FALSE(c.IsValid());
-}
-
-TEST(TComponent, SetClimateAppliesTheTypeTable)
-{
-    struct Case { int type; double rsi; double rse; };
+    struct Case
+    {
+        int type;
+        double rsi;
+        double rse;
+    };
     const Case cases[] = {{0, 0.13, 0.04}, {1, 0.13, 0.08}, {3, 0.13, 0.0},
                           {7, 0.17, 0.17}, {9, 0.17, 0.04}, {10, 0.17, 0.0}};
     for (const Case& k : cases) {
-        TComponent c(0, 0, 0, 0, 0, 0);
-        ASSERT_TRUE(c.SetClimate(true, "-10", "20", "80", "50", k.type));
+        TComponent c;
+        c.ApplyClimate(true, {{20, 50}, {-10, 80}}, k.type);
         EXPECT_DOUBLE_EQ(c.GetRsi(), k.rsi) << k.type;
         EXPECT_DOUBLE_EQ(c.GetRse(), k.rse) << k.type;
         EXPECT_EQ(c.GetType(), k.type);
     }
     // An index outside the table keeps the resistances but is stored.
-    TComponent c(0, 0, 0, 0, 0, 0);
-    ASSERT_TRUE(c.SetClimate(true, "-10", "20", "80", "50", 7));
-    ASSERT_TRUE(c.SetClimate(true, "-10", "20", "80", "50", 11));
+    TComponent c;
+    c.ApplyClimate(true, {{20, 50}, {-10, 80}}, 7);
+    c.ApplyClimate(true, {{20, 50}, {-10, 80}}, 11);
     EXPECT_EQ(c.GetType(), 11);
     EXPECT_DOUBLE_EQ(c.GetRsi(), 0.17);
     EXPECT_DOUBLE_EQ(c.GetRse(), 0.17);
 }
 
-TEST(TComponent, SetClimateWithoutLayersStoresButDoesNotCalculate)
+TEST(TComponent, ApplyClimateWithoutLayersStoresButDoesNotCalculate)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     RecordingListener l;
     c.SetListener(&l);
-    ASSERT_TRUE(c.SetClimate(true, "-10", "20", "80", "50", 0));
+    c.ApplyClimate(true, {{20, 50}, {-10, 80}}, 0);
     EXPECT_TRUE(c.IsValid());
-    EXPECT_EQ(c.GetAllocLayers(), 0);
     EXPECT_EQ(l.modified, 0);
     EXPECT_EQ(l.recalculated, 0);
 }
 
 TEST(TComponent, ModifyFlagAndRefreshGoThroughTheListener)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     RecordingListener l;
     c.SetListener(&l);
 
     c.SetLayers(OneLayer()); // not valid: modified only
     EXPECT_EQ(l.modified, 1);
     EXPECT_EQ(l.recalculated, 0);
-    EXPECT_EQ(c.GetAllocLayers(), 0);
 
-    ASSERT_TRUE(c.SetClimate(false, "-10", "20", "80", "50", 0)); // simulation
+    c.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0); // simulation
     EXPECT_EQ(l.modified, 1);
     EXPECT_EQ(l.recalculated, 1);
-    EXPECT_EQ(c.GetAllocLayers(), 1);
 
-    ASSERT_TRUE(c.SetClimate(true, "-10", "20", "80", "50", 0)); // climate dialog
+    c.ApplyClimate(true, {{20, 50}, {-10, 80}}, 0); // climate dialog
     EXPECT_EQ(l.modified, 2);
     EXPECT_EQ(l.recalculated, 2);
 
@@ -120,46 +97,27 @@ TEST(TComponent, ModifyFlagAndRefreshGoThroughTheListener)
     EXPECT_EQ(l.recalculated, 3);
 }
 
-TEST(TComponent, MaxSatPressureResetOnlyBySetClimate)
+TEST(TComponent, CopyOwnsItsLayersAndRestoreTakesBackEveryValue)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
-    c.SetLayers(OneLayer());
-    ASSERT_TRUE(c.SetClimate(false, "-10", "30", "80", "50", 0));
-    const double hot = c.GetMaxSatPressure();
-    ASSERT_TRUE(c.SetClimate(false, "-10", "20", "80", "50", 0));
-    EXPECT_LT(c.GetMaxSatPressure(), hot);
-    // Ti >= Ta: the largest sample is the inside air itself.
-    EXPECT_DOUBLE_EQ(c.GetMaxSatPressure(), c.GetSampleSatPressures()[0]);
-
-    // SetLayers keeps the largest value of earlier calculations.
-    ASSERT_TRUE(c.SetClimate(false, "-10", "30", "80", "50", 0));
-    c.SetInsideTemp(20.0);
-    c.SetLayers(OneLayer(0.3));
-    EXPECT_DOUBLE_EQ(c.GetMaxSatPressure(), hot);
-}
-
-TEST(TComponent, CopyOwnsItsLayersAndAssignRestoresValues)
-{
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList two;
     two.Insert(0, TLayer(0.015, 0.7, "Putz", 10, 10));
     two.Insert(1, TLayer(0.24, 0.81, "Ziegel", 5, 10));
     c.SetLayers(two);
-    ASSERT_TRUE(c.SetClimate(false, "-10", "20", "80", "50", 3));
+    c.ApplyClimate(false, {{20, 50}, {-10, 80}}, 3);
 
     TComponent backup(c);
     EXPECT_EQ(backup.GetLayers()->GetAt(0)->GetMaterial(), "Putz");
     EXPECT_EQ(backup.GetLayers()->GetAt(1)->GetMaterial(), "Ziegel");
     EXPECT_DOUBLE_EQ(backup.GetRse(), 0.0);
-    EXPECT_FALSE(backup.IsValid()); // validity is not copied
-    EXPECT_EQ(backup.GetAllocLayers(), 0);
+    EXPECT_TRUE(backup.IsValid()); // the inputs are one value, the given climate with them
 
-    ASSERT_TRUE(c.SetClimate(false, "5", "25", "40", "60", 7));
+    c.ApplyClimate(false, {{25, 60}, {5, 40}}, 7);
     TLayerList changed = *c.GetLayers();
     changed.GetAt(1)->Set(1, 1, "anders", 1, 1);
     c.SetLayers(changed);
     EXPECT_EQ(backup.GetLayers()->GetAt(1)->GetMaterial(), "Ziegel"); // the copy is its own
-    c.Assign(backup);
+    c.Restore(backup.GetData());
     EXPECT_EQ(c.GetLayers()->GetCount(), 2); // same layers, old values
     EXPECT_EQ(c.GetLayers()->GetAt(1)->GetMaterial(), "Ziegel");
     EXPECT_DOUBLE_EQ(c.GetOutsideTemp(), -10.0);
@@ -167,12 +125,11 @@ TEST(TComponent, CopyOwnsItsLayersAndAssignRestoresValues)
     EXPECT_EQ(c.GetType(), 3);
     EXPECT_DOUBLE_EQ(c.GetRsi(), 0.13);
     EXPECT_TRUE(c.IsValid());
-    EXPECT_EQ(c.GetAllocLayers(), 0); // results dropped
 }
 
 TEST(TComponent, SetLayersReplacesTheLayers)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList list;
     const TLayer keep(0.1, 1, "a", 1, 1);
     list.Insert(0, keep);
@@ -186,4 +143,35 @@ TEST(TComponent, SetLayersReplacesTheLayers)
     EXPECT_EQ(c.GetLayers()->GetCount(), 2);
     EXPECT_EQ(c.GetLayers()->GetAt(0)->GetMaterial(), "a");
     EXPECT_EQ(c.GetLayers()->GetAt(1)->GetMaterial(), "c");
+}
+
+// Snapshots (undo, redo, the end of a simulation run) and the results'
+// cache see the inputs only through GetData and operator==: an input that
+// one of them misses is lost or never recomputed.
+TEST(TComponentData, EveryInputSurvivesSnapshotAndRestore)
+{
+    const TComponentData base = componentfields::Base();
+    for (const componentfields::TFieldChange& field : componentfields::Changes()) {
+        SCOPED_TRACE(field.name);
+        TComponent changed(base);
+        field.change(changed);
+        const TComponentData snapshot = changed.GetData();
+        EXPECT_FALSE(snapshot == base) << "operator== misses the input";
+        EXPECT_TRUE(snapshot != base);
+
+        TComponent other(base);
+        RecordingListener l;
+        other.SetListener(&l);
+        other.Restore(snapshot);
+        EXPECT_TRUE(other.GetData() == snapshot);
+        EXPECT_EQ(l.recalculated, 1);
+        EXPECT_EQ(l.modified, 0);
+        other.Restore(base);
+        EXPECT_TRUE(other.GetData() == base);
+
+        TComponent fresh;
+        fresh.Restore(snapshot);
+        EXPECT_TRUE(fresh.GetData() == snapshot);
+        EXPECT_TRUE(TComponent(changed).GetData() == snapshot);
+    }
 }

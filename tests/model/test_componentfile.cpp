@@ -12,7 +12,7 @@ namespace {
 
 std::unique_ptr<TComponent> Read(const std::string& bytes)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     ReadComponentFile(bytes, *c);
     return c;
 }
@@ -35,11 +35,11 @@ const std::string kExample = Lines({"1", "-10.000000", "20.000000", "80.000000",
 
 TEST(ComponentFile, WritesTheDocumentedExampleByteForByte)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.68, "Ziegel", 5, 10));
     c.SetLayers(list);
-    ASSERT_TRUE(c.SetClimate(true, "-10", "20", "80", "50", 0));
+    c.ApplyClimate(true, {{20, 50}, {-10, 80}}, 0);
     std::string out;
     wxString error;
     ASSERT_TRUE(WriteComponentFile(c, &out, &error));
@@ -48,7 +48,7 @@ TEST(ComponentFile, WritesTheDocumentedExampleByteForByte)
 
 TEST(ComponentFile, NewComponentWritesSevenLines)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     std::string out;
     ASSERT_TRUE(WriteComponentFile(c, &out, nullptr));
     EXPECT_EQ(out, Lines({"0", "0.000000", "0.000000", "0.000000", "0.000000", "0", "0"}));
@@ -56,14 +56,14 @@ TEST(ComponentFile, NewComponentWritesSevenLines)
 
 TEST(ComponentFile, RoundTripKeepsNamesAndSixDecimals)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList list;
     list.Insert(0, TLayer(0.0125, 0.25, wxString::FromUTF8("Gipskarton, 2 Lagen  "), 4, 10));
     list.Insert(1, TLayer(0.16, 0.035, wxString::FromUTF8("Mineralwolle WLG 035 – Dämmung ä ö ü ß €"), 1, 1));
     list.Insert(2, TLayer(0.24, 0.99, "", 5, 10));
     list.Insert(3, TLayer(0.1234567, 1.0000004, " ", 15.5, 35.25));
     c.SetLayers(list);
-    ASSERT_TRUE(c.SetClimate(true, "-12.5", "21.3", "83", "48.75", 5));
+    c.ApplyClimate(true, {{21.3, 48.75}, {-12.5, 83}}, 5);
 
     std::string bytes;
     ASSERT_TRUE(WriteComponentFile(c, &bytes, nullptr));
@@ -88,13 +88,11 @@ TEST(ComponentFile, RoundTripKeepsNamesAndSixDecimals)
     std::string again;
     ASSERT_TRUE(WriteComponentFile(*r, &again, nullptr));
     EXPECT_EQ(again, bytes);
-    // Loading recalculated the valid component.
-    EXPECT_EQ(r->GetAllocLayers(), 4);
 }
 
 TEST(ComponentFile, WriterRefusesNamesWindows1252CannotHold)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList list;
     list.Insert(0, TLayer(0.1, 1, "Putz", 1, 1));
     list.Insert(1, TLayer(0.1, 1, wxString::FromUTF8("Beton C25/30 ≥ 2 cm"), 1, 1));
@@ -129,7 +127,6 @@ TEST(ComponentFile, ReaderRules)
     EXPECT_DOUBLE_EQ(b->GetInsideTemp(), 0.0);
     EXPECT_EQ(b->GetType(), 0);
     EXPECT_EQ(b->GetLayers()->GetCount(), 1);
-    EXPECT_EQ(b->GetAllocLayers(), 0); // not calculated
     auto two = Read(Lines({"2", "-10", "20", "80", "50", "3", "0"}));
     EXPECT_TRUE(two->IsValid());
     EXPECT_DOUBLE_EQ(two->GetRse(), 0.0);

@@ -71,7 +71,7 @@ TEST_F(ComponentFileRobust, EveryByteOfANameSurvivesLoadAndSave)
             all += static_cast<char>(b);
     const std::string file = Header("3") + Layer(all) + Layer("\x81\x8D\x8F\x90\x9D") +
                              Layer("Gipskarton \x80 \x96 \xE4\xF6\xFC\xDF");
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     ASSERT_TRUE(ReadComponentFile(file, c));
     EXPECT_EQ(c.GetLayers()->GetAt(1)->GetMaterial(),
               wxString(L"\u0081\u008D\u008F\u0090\u009D"));
@@ -121,7 +121,7 @@ TEST_F(ComponentFileRobust, NumberTooLargeReadsAsNaNAndIsNotSavedBack)
          "Schicht 2: λ ist keine endliche Zahl (nan)"},
     };
     for (const auto& k : cases) {
-        TComponent c(0, 0, 0, 0, 0, 0);
+        TComponent c;
         ASSERT_TRUE(ReadComponentFile(k.file, c));
         for (double v : {c.GetOutsideTemp(), c.GetInsideTemp()})
             EXPECT_FALSE(std::isinf(v));
@@ -134,7 +134,7 @@ TEST_F(ComponentFileRobust, NumberTooLargeReadsAsNaNAndIsNotSavedBack)
         EXPECT_EQ(error.rfind(wxString::FromUTF8(k.errorStart), 0), 0u) << error;
     }
     // Too small is no fault: it reads as (nearly) zero.
-    TComponent tiny(0, 0, 0, 0, 0, 0);
+    TComponent tiny;
     ASSERT_TRUE(ReadComponentFile(Lines({"1", "1e-400", "20", "80", "50", "0", "0"}), tiny));
     EXPECT_TRUE(std::isfinite(tiny.GetOutsideTemp()));
 }
@@ -156,7 +156,7 @@ TEST_F(ComponentFileRobust, WriterRefusesWhatWouldNotReadBack)
         {0.1, 1, 1, 1, L"\u2264", "Schicht 2: Der Materialname \"≤\" enthält das Zeichen"},
     };
     for (const auto& k : cases) {
-        TComponent c(0, 0, 0, 0, 0, 0);
+        TComponent c;
         TLayerList list;
         list.Insert(0, TLayer(0.24, 0.68, "Ziegel", 5, 10));
         list.Insert(1, TLayer(k.d, k.lambda, wxString(k.name), k.muMin, k.muMax));
@@ -168,14 +168,14 @@ TEST_F(ComponentFileRobust, WriterRefusesWhatWouldNotReadBack)
         EXPECT_EQ(error.rfind(wxString::FromUTF8(k.error), 0), 0u) << error;
     }
     // A NUL in a name would make the file one that is refused.
-    TComponent nul(0, 0, 0, 0, 0, 0);
+    TComponent nul;
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.68, wxString(L"a\0b", 3), 5, 10));
     nul.SetLayers(list);
     std::string out;
     EXPECT_FALSE(WriteComponentFile(nul, &out, nullptr));
 
-    TComponent climate(0, 0, 0, 0, 0, 0);
+    TComponent climate;
     climate.SetInsideHumidity(kNaN);
     wxString error;
     EXPECT_FALSE(WriteComponentFile(climate, &out, &error));
@@ -201,8 +201,12 @@ TEST_F(ComponentFileRobust, WhatCannotBeAComponentFileIsRefusedAndChangesNothing
         {Header("1001"), "zu viele Schichten (1001, höchstens 1000)"},
         {Header("99999999999999999999"), "zu viele Schichten"},
     };
+    TComponentData before;
+    before.climate = {{20, 50}, {-10, 80}};
+    before.rsi = 0.13;
+    before.rse = 0.04;
     for (const auto& k : cases) {
-        TComponent c(20, -10, 50, 80, 0.13, 0.04);
+        TComponent c(before);
         TLayerList list;
         list.Insert(0, TLayer(0.3, 0.5, "alt", 5, 10));
         c.SetLayers(list);
@@ -218,7 +222,7 @@ TEST_F(ComponentFileRobust, WhatCannotBeAComponentFileIsRefusedAndChangesNothing
     for (const std::string& ok : {std::string("\r\n\r\n  1  \r\n-10\r\n"), std::string("0"),
                                   std::string(""), std::string(" \r\n\t\n"),
                                   std::string("-3\n"), Header("-5")}) {
-        TComponent c(0, 0, 0, 0, 0, 0);
+        TComponent c;
         wxString error;
         EXPECT_TRUE(ReadComponentFile(ok, c, &error)) << ok << error;
     }
@@ -229,7 +233,7 @@ TEST_F(ComponentFileRobust, ThousandLayersAreTheLimitBothWays)
     std::string file = Header("1000");
     for (int i = 0; i < 1000; ++i)
         file += Layer("S");
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     ASSERT_TRUE(ReadComponentFile(file, c));
     EXPECT_EQ(c.GetLayers()->GetCount(), 1000);
     EXPECT_EQ(Save(c), file);

@@ -61,12 +61,13 @@ TEST(Plausibility, ClimateRulesAtTheirEdges)
         {20, -10, -5, 80, "inside_humidity"},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(Keys(CheckClimate(k.ti, k.ta, k.rfi, k.rfa)), k.faults) << k.ti << " " << k.ta;
+        EXPECT_EQ(Keys(CheckClimate({{k.ti, k.rfi}, {k.ta, k.rfa}})), k.faults)
+            << k.ti << " " << k.ta;
 }
 
 TEST(Plausibility, ComponentNamesLayerAndValueAndSkipsAClimateNeverEntered)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.68, "Ziegel", 5, 10));
     list.Insert(1, TLayer(0.1, 0, wxString::FromUTF8("Dämmung"), 1, 1));
@@ -77,7 +78,7 @@ TEST(Plausibility, ComponentNamesLayerAndValueAndSkipsAClimateNeverEntered)
     EXPECT_EQ(faults[0].value, 0.0);
     EXPECT_EQ(faults[0].text, wxString::FromUTF8("Schicht 2: λ = 0 W/(m·K) muss größer als 0 sein"));
 
-    c.ApplyClimate(false, -10, 20, 0, 50, 0);
+    c.ApplyClimate(false, {{20, 50}, {-10, 0}}, 0);
     faults = CheckComponent(c);
     EXPECT_EQ(Keys(faults), "outside_humidity lambda");
     EXPECT_EQ(faults[0].layer, -1);

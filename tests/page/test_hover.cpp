@@ -2,6 +2,8 @@
 
 #include "page/hover.h"
 
+#include "calc/graphical.h"
+#include "climatetext.h"
 #include "model/component.h"
 #include "model/numtext.h"
 
@@ -25,12 +27,12 @@ struct LayerSpec
 std::unique_ptr<TComponent> Make(const std::vector<LayerSpec>& layers, const char* ta,
                                  const char* ti, const char* rfa, const char* rfi)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     TLayerList list;
     for (const LayerSpec& l : layers)
         list.Insert(list.GetCount(), TLayer(l.d, l.lambda, wxString::FromUTF8(l.name), l.mu, l.mu));
     c->SetLayers(list);
-    EXPECT_TRUE(c->SetClimate(false, ta, ti, rfa, rfi, 0));
+    c->ApplyClimate(false, testclimate::FromTexts(ti, ta, rfi, rfa), 0);
     return c;
 }
 
@@ -86,7 +88,7 @@ struct Tip
 Tip At(const TPageGeometry& g, const TComponent& c, int x, int y)
 {
     Tip t;
-    t.hit = FindHoverTip(g, c, x, y, &t.text, &t.width);
+    t.hit = FindHoverTip(g, c, ComputeGraphical(c), x, y, &t.text, &t.width);
     return t;
 }
 
@@ -102,14 +104,14 @@ wxString U(const char* s)
 TEST(HoverTip, EveryRegionAnswersWithItsTextAndWidth)
 {
     auto c = FourLayerWall();
-    ASSERT_EQ(c->GetLastPointIndex(), 2);
+    ASSERT_EQ(ComputeGraphical(*c).LastPoint(), 2);
     const TPageGeometry g = FourLayerPicture();
 
     const wxString dew =
         CFormat("Die Taupunkt-Temperatur der inneren Wand liegt bei der rel. Luftfeuchte von 50 "
                 "%% bei %0.2f °C. \nSinkt die Oberflächentemperatur (aktuell 18.70 °C) unter "
                 "diesen Wert, tritt Oberflächentauwasser auf!",
-                c->GetDewPoint());
+                ComputeGraphical(*c).dewPoint);
     struct Case
     {
         int x, y;
@@ -123,9 +125,10 @@ TEST(HoverTip, EveryRegionAnswersWithItsTextAndWidth)
         {100, 340, U("Wasserdampf Sättigungsdruck = 2157.06 Pa"), 200},
         {300, 450, U("Wasserdampf Sättigungsdruck = 355.11 Pa"), 200},
         {500, 505, U("Wasserdampf Sättigungsdruck = 268.84 Pa"), 200},
-        {199, 452, U("Wasserdampf Teildruck = 362.83 Pa\n-----------------\n"
-                     "Wasserausfall in einem Punkt\nTauwasser    2.714 kg/m²\n"
-                     "Verdunstung 4.382 kg/m²"),
+        {199, 452,
+         U("Wasserdampf Teildruck = 362.83 Pa\n-----------------\n"
+           "Wasserausfall in einem Punkt\nTauwasser    2.714 kg/m²\n"
+           "Verdunstung 4.382 kg/m²"),
          200},
         {100, 60, U("Temperatur = 18.70 °C"), 200},
         {300, 140, U("Temperatur = -6.42 °C"), 200},
@@ -147,30 +150,53 @@ TEST(HoverTip, BoundsAreStrict)
 {
     auto c = FourLayerWall();
     const TPageGeometry g = FourLayerPicture();
-    const wxString temp1 = U("Temperatur = 18.49 °C");     // marker (200, 100)
-    const wxString temp2 = U("Temperatur = -6.42 °C");     // marker (300, 140.5)
-    const wxString box0 = U("Kalkputz\nDicke = 0.015 m");  // box centre 150, top 50
+    const wxString temp1 = U("Temperatur = 18.49 °C");                   // marker (200, 100)
+    const wxString temp2 = U("Temperatur = -6.42 °C");                   // marker (300, 140.5)
+    const wxString box0 = U("Kalkputz\nDicke = 0.015 m");                // box centre 150, top 50
     const wxString sat1 = U("Wasserdampf Sättigungsdruck = 2128.43 Pa"); // (200, 380)
-    const wxString dew = U("Die Taupunkt");                 // line at 75.5
+    const wxString dew = U("Die Taupunkt");                              // line at 75.5
     struct Case
     {
         int x, y;
         wxString prefix; // empty: no region
     } cases[] = {
         // Temperature marker: 9 units either side of the centre are outside.
-        {208, 100, temp1}, {209, 100, ""}, {192, 100, temp1}, {191, 100, ""},
-        {200, 92, temp1}, {200, 91, ""}, {200, 108, temp1}, {200, 109, ""},
+        {208, 100, temp1},
+        {209, 100, ""},
+        {192, 100, temp1},
+        {191, 100, ""},
+        {200, 92, temp1},
+        {200, 91, ""},
+        {200, 108, temp1},
+        {200, 109, ""},
         // A centre between two rows: 131.5 < y < 149.5.
-        {300, 132, temp2}, {300, 131, ""}, {300, 149, temp2}, {300, 150, ""},
+        {300, 132, temp2},
+        {300, 131, ""},
+        {300, 149, temp2},
+        {300, 150, ""},
         // Saturation marker.
-        {208, 380, sat1}, {209, 380, ""}, {200, 371, ""}, {200, 389, ""},
+        {208, 380, sat1},
+        {209, 380, ""},
+        {200, 371, ""},
+        {200, 389, ""},
         // Layer box: 142 < x < 158 and 52 < y < 68.
-        {143, 53, box0}, {157, 67, box0}, {142, 60, ""}, {158, 60, ""},
-        {150, 52, ""}, {150, 68, ""},
+        {143, 53, box0},
+        {157, 67, box0},
+        {142, 60, ""},
+        {158, 60, ""},
+        {150, 52, ""},
+        {150, 68, ""},
         // Lines: strictly between left and right, within one unit of their y.
-        {101, 160, kZero}, {499, 160, kZero}, {100, 160, ""}, {500, 160, ""},
-        {300, 159, ""}, {300, 161, ""},
-        {300, 75, dew}, {300, 76, dew}, {300, 74, ""}, {300, 77, ""},
+        {101, 160, kZero},
+        {499, 160, kZero},
+        {100, 160, ""},
+        {500, 160, ""},
+        {300, 159, ""},
+        {300, 161, ""},
+        {300, 75, dew},
+        {300, 76, dew},
+        {300, 74, ""},
+        {300, 77, ""},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "at " << k.x << "," << k.y);
@@ -210,21 +236,30 @@ TEST(HoverTip, FirstRegionInOrderWins)
         wxString winner;
     } cases[] = {
         {"zero line over dew line", [](TPageGeometry& g) { g.dewY = g.zeroY; }, 300, 160, kZero},
-        {"zero line over a temperature marker", [](TPageGeometry& g) { g.zeroY = 100; }, 200,
-         100, kZero},
+        {"zero line over a temperature marker", [](TPageGeometry& g) { g.zeroY = 100; }, 200, 100,
+         kZero},
         {"dew line over a saturation marker", [](TPageGeometry& g) { g.dewY = 380; }, 200, 380,
          U("Die Taupunkt")},
         {"saturation marker over the point marker of the same index",
-         [](TPageGeometry& g) { g.pointY[1] = 370; g.pointX[1] = 200; }, 200, 380,
-         U("Wasserdampf Sättigungsdruck = 2128.43 Pa")},
+         [](TPageGeometry& g) {
+             g.pointY[1] = 370;
+             g.pointX[1] = 200;
+         },
+         200, 380, U("Wasserdampf Sättigungsdruck = 2128.43 Pa")},
         {"point marker over the temperature marker of the same index",
-         [](TPageGeometry& g) { g.pointY[1] = 90; g.pointX[1] = 200; }, 200, 100,
-         U("Wasserdampf Teildruck")},
+         [](TPageGeometry& g) {
+             g.pointY[1] = 90;
+             g.pointX[1] = 200;
+         },
+         200, 100, U("Wasserdampf Teildruck")},
         {"temperature marker over the layer box of the same index",
-         [](TPageGeometry& g) { g.boundaryX[0] = 180; }, 185, 60,
-         U("Temperatur = 18.70")},
+         [](TPageGeometry& g) { g.boundaryX[0] = 180; }, 185, 60, U("Temperatur = 18.70")},
         {"layer box of a lower index over a saturation marker of a higher one",
-         [](TPageGeometry& g) { g.satX[1] = 150; g.satY[1] = 60; }, 150, 60, U("Kalkputz")},
+         [](TPageGeometry& g) {
+             g.satX[1] = 150;
+             g.satY[1] = 60;
+         },
+         150, 60, U("Kalkputz")},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -239,8 +274,8 @@ TEST(HoverTip, FirstRegionInOrderWins)
 TEST(HoverTip, WithoutCondensationThePointTipSaysKeinTauwasser)
 {
     auto c = Make({{"Ziegel", 0.24, 0.81, 10}}, "-10", "20", "80", "50");
-    ASSERT_EQ(c->GetLastPointIndex(), 1);
-    ASSERT_EQ(c->GetCondensate(), 0.0);
+    ASSERT_EQ(ComputeGraphical(*c).LastPoint(), 1);
+    ASSERT_EQ(ComputeGraphical(*c).condensate, 0.0);
     TPageGeometry g = FourLayerPicture();
     g.arrayLayers = 1;
     g.boundaryX = {100, 500};
@@ -253,7 +288,8 @@ TEST(HoverTip, WithoutCondensationThePointTipSaysKeinTauwasser)
 
     const Tip inner = At(g, *c, 100, 410);
     ASSERT_TRUE(inner.hit);
-    EXPECT_EQ(inner.text, U("Wasserdampf Teildruck = 684.59 Pa\n-----------------\nKein Tauwasser"));
+    EXPECT_EQ(inner.text,
+              U("Wasserdampf Teildruck = 684.59 Pa\n-----------------\nKein Tauwasser"));
     EXPECT_EQ(inner.width, 200);
     EXPECT_EQ(At(g, *c, 500, 480).text,
               U("Wasserdampf Teildruck = 260.33 Pa\n-----------------\nKein Tauwasser"));
@@ -304,11 +340,18 @@ TEST(HoverTip, CoordinatesThatAreNotFiniteNeverAnswer)
     g.tempY[1] = -kInf;
     g.pointY[1] = kInf;
     g.boundaryX[3] = kNaN; // boxes of layers 2 and 3, temperature marker 3
-    for (auto [x, y] : {std::pair{300, 160}, {300, 75}, {200, 380}, {200, 100}, {199, 450},
-                        {350, 60}, {450, 60}, {400, 180}}) {
+    for (auto [x, y] : {std::pair{300, 160},
+                        {300, 75},
+                        {200, 380},
+                        {200, 100},
+                        {199, 450},
+                        {350, 60},
+                        {450, 60},
+                        {400, 180}}) {
         wxString text;
         int width = 0;
-        EXPECT_FALSE(FindHoverTip(g, *c, x, y, &text, &width)) << x << "," << y << " " << text;
+        EXPECT_FALSE(FindHoverTip(g, *c, ComputeGraphical(*c), x, y, &text, &width))
+            << x << "," << y << " " << text;
     }
     // The regions that are still finite keep answering.
     EXPECT_TRUE(At(g, *c, 300, 140).hit);
@@ -322,11 +365,11 @@ TEST(CondensationKind, OnePlaneOrAZone)
         std::vector<int> samples;
         bool plane;
     } cases[] = {
-        {{0, 400}, true},                // no condensation point
-        {{0, 199, 400}, true},           // one plane
-        {{0, 0, 400}, true},             // on the inner surface
-        {{0, 77, 199, 200}, false},      // two points: the pressure follows saturation between
-        {{0, 199, 200, 400}, true},      // a layer's last sample and the boundary behind it
+        {{0, 400}, true},           // no condensation point
+        {{0, 199, 400}, true},      // one plane
+        {{0, 0, 400}, true},        // on the inner surface
+        {{0, 77, 199, 200}, false}, // two points: the pressure follows saturation between
+        {{0, 199, 200, 400}, true}, // a layer's last sample and the boundary behind it
         {{0, 199, 201, 400}, false},
         {{0, 99, 199, 200, 300, 400}, false},
     };
@@ -345,21 +388,21 @@ TEST(CondensationKind, NamesTheComponentsCondensation)
 
     // Fallback point at a layer's end.
     auto fallback = FourLayerWall();
-    EXPECT_EQ(U(CondensationKindText(*fallback)), punkt);
+    EXPECT_EQ(U(CondensationKindText(ComputeGraphical(*fallback))), punkt);
 
     // Tangent point inside the insulation, sample 297.
-    auto tangent = Make({{"a", 0.015, 0.7, 10}, {"b", 0.02, 0.04, 1}, {"c", 0.05, 0.81, 10}},
-                        "-15", "20", "80", "60");
-    ASSERT_EQ(tangent->GetLastPointIndex(), 2);
-    EXPECT_EQ(U(CondensationKindText(*tangent)), punkt);
+    auto tangent = Make({{"a", 0.015, 0.7, 10}, {"b", 0.02, 0.04, 1}, {"c", 0.05, 0.81, 10}}, "-15",
+                        "20", "80", "60");
+    ASSERT_EQ(ComputeGraphical(*tangent).LastPoint(), 2);
+    EXPECT_EQ(U(CondensationKindText(ComputeGraphical(*tangent))), punkt);
 
     // Points at 77 (tangent in the insulation) and 199 (end of the brick);
     // only the first collects, at 199 more vapour leaves than arrives.
-    auto zone = Make({{"Dämmung", 0.126, 0.039, 11.7}, {"Ziegel", 0.192, 0.653, 9.1}}, "-5",
-                     "20", "80", "72");
-    ASSERT_EQ(zone->GetLastPointIndex(), 3);
-    ASSERT_GT(zone->GetCondensate(), 0.0);
-    EXPECT_EQ(U(CondensationKindText(*zone)), bereich);
+    auto zone = Make({{"Dämmung", 0.126, 0.039, 11.7}, {"Ziegel", 0.192, 0.653, 9.1}}, "-5", "20",
+                     "80", "72");
+    ASSERT_EQ(ComputeGraphical(*zone).LastPoint(), 3);
+    ASSERT_GT(ComputeGraphical(*zone).condensate, 0.0);
+    EXPECT_EQ(U(CondensationKindText(ComputeGraphical(*zone))), bereich);
 
     TPageGeometry g = FourLayerPicture();
     g.arrayLayers = 2;
@@ -382,6 +425,7 @@ class HoverStateTest : public testing::Test
 {
 protected:
     std::unique_ptr<TComponent> m_component = FourLayerWall();
+    TGraphicalResult m_result = ComputeGraphical(*m_component);
     TPageGeometry m_picture = FourLayerPicture();
     THoverState m_state;
     wxString m_text;
@@ -391,7 +435,7 @@ protected:
     {
         m_text.clear();
         m_width = -1;
-        return m_state.Move(x, y, &m_picture, m_component.get(), &m_text, &m_width);
+        return m_state.Move(x, y, &m_picture, m_component.get(), &m_result, &m_text, &m_width);
     }
 };
 
@@ -439,16 +483,22 @@ TEST_F(HoverStateTest, ButtonSignalsOnlyRecordThePosition)
 
 TEST_F(HoverStateTest, NothingHappensBeforeThePaintOrWithoutLayers)
 {
-    EXPECT_EQ(m_state.Move(200, 100, nullptr, m_component.get(), &m_text, &m_width),
+    EXPECT_EQ(m_state.Move(200, 100, nullptr, m_component.get(), &m_result, &m_text, &m_width),
               THoverAction::Keep);
     EXPECT_FALSE(m_state.IsTipShown());
     EXPECT_EQ(m_state.GetMouseX(), 200);
     EXPECT_EQ(m_state.GetMouseY(), 100);
 
     ASSERT_EQ(Move(200, 100), THoverAction::Open);
-    TComponent empty(20, -10, 50, 80, 0.13, 0.04);
-    EXPECT_EQ(m_state.Move(350, 200, &m_picture, &empty, &m_text, &m_width), THoverAction::Keep);
-    EXPECT_EQ(m_state.Move(350, 200, &m_picture, nullptr, &m_text, &m_width),
+    TComponentData emptyData;
+    emptyData.climate = {{20, 50}, {-10, 80}};
+    emptyData.rsi = 0.13;
+    emptyData.rse = 0.04;
+    const TComponent empty(emptyData);
+    const TGraphicalResult none = ComputeGraphical(empty);
+    EXPECT_EQ(m_state.Move(350, 200, &m_picture, &empty, &none, &m_text, &m_width),
+              THoverAction::Keep);
+    EXPECT_EQ(m_state.Move(350, 200, &m_picture, nullptr, nullptr, &m_text, &m_width),
               THoverAction::Keep);
     EXPECT_TRUE(m_state.IsTipShown());
     EXPECT_EQ(m_state.GetMouseX(), 350);

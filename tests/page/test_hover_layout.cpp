@@ -3,6 +3,7 @@
 #include "page/hover.h"
 #include "page/pagelayout.h"
 
+#include "calc/graphical.h"
 #include "model/component.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,18 @@
 // from 623 with 2338.09 Pa on the top line of the lower diagram.
 TEST(HoverOnLayout, RegionsSitOnTheLaidOutMarkers)
 {
-    TComponent c(0, 0, 0, 0, 0, 0);
+    TComponent c;
     TLayerList list;
     list.Insert(0, TLayer(0.015, 0.7, "Kalkputz", 10, 10));
     list.Insert(1, TLayer(0.10, 0.04, "Mineralwolle", 1, 1));
     list.Insert(2, TLayer(0.24, 0.81, "Kalksandstein", 10, 10));
     list.Insert(3, TLayer(0.02, 0.87, "Putz", 35, 35));
     c.SetLayers(list);
-    ASSERT_TRUE(c.SetClimate(false, "-10", "20", "80", "50", 0));
+    c.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
 
+    const TGraphicalResult r = ComputeGraphical(c);
     TPageGeometry g;
-    ASSERT_TRUE(LayoutPage(c, 1280, 1024, &g));
+    ASSERT_TRUE(LayoutPage(c, r, 1280, 1024, &g));
 
     struct Case
     {
@@ -40,8 +42,9 @@ TEST(HoverOnLayout, RegionsSitOnTheLaidOutMarkers)
         // Condensation point at sample 199: x 326, y 586.38; its marker hangs
         // below. At the point itself it meets the saturation curve, whose
         // marker of boundary 3 (329.39, 587.17) answers there.
-        {326, 600, "Wasserdampf Teildruck = 362.83 Pa\n-----------------\n"
-                   "Wasserausfall in einem Punkt"},
+        {326, 600,
+         "Wasserdampf Teildruck = 362.83 Pa\n-----------------\n"
+         "Wasserausfall in einem Punkt"},
         {326, 586, "Wasserdampf Sättigungsdruck = 355.11 Pa"},
         {326, 608, nullptr},
     };
@@ -49,7 +52,7 @@ TEST(HoverOnLayout, RegionsSitOnTheLaidOutMarkers)
         SCOPED_TRACE(testing::Message() << "at " << k.x << "," << k.y);
         wxString text;
         int width = 0;
-        const bool hit = FindHoverTip(g, c, k.x, k.y, &text, &width);
+        const bool hit = FindHoverTip(g, c, r, k.x, k.y, &text, &width);
         if (!k.prefix) {
             EXPECT_FALSE(hit) << text;
             continue;

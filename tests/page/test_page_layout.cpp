@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "calc/graphical.h"
 #include "model/component.h"
 #include "page/pagelayout.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<TComponent> CondensingWall(const char* ti = "20", const char* ta
 TPageGeometry Layout(const TComponent& c, int w, int h)
 {
     TPageGeometry g;
-    EXPECT_TRUE(LayoutPage(c, w, h, &g));
+    EXPECT_TRUE(LayoutPage(c, ComputeGraphical(c), w, h, &g));
     return g;
 }
 
@@ -94,10 +95,10 @@ TEST(PageLayout, WarmerSideIsOnTop)
     EXPECT_NEAR(g.zeroY, 171.0, 1e-9);
     EXPECT_TRUE(g.zeroLineDrawn);
     EXPECT_NEAR(PageTempY(g, -10), 230, 1e-9);
-    const double* theta = winter->GetBoundaryTemps();
+    const TGraphicalResult r = ComputeGraphical(*winter);
     for (int i = 0; i <= 1; ++i)
-        EXPECT_NEAR(g.tempY[i], PageTempY(g, theta[i]), 1e-9);
-    EXPECT_NEAR(g.dewY, PageTempY(g, winter->GetDewPoint()), 1e-9);
+        EXPECT_NEAR(g.tempY[i], PageTempY(g, r.boundaryTemps[i]), 1e-9);
+    EXPECT_NEAR(g.dewY, PageTempY(g, r.dewPoint), 1e-9);
 
     // Summer: Ta on the top line, Ti on the bottom line, 0 degrees between.
     auto summer = Make({{0.24, 0.56, 10}}, "-5", "25");
@@ -118,8 +119,7 @@ TEST(PageLayout, WarmerSideIsOnTop)
 TEST(PageLayout, DewPointLineIsRedWhenTheSurfaceIsAtOrBelowIt)
 {
     // rFi 100 puts the dew point on the inner surface temperature.
-    const TPageGeometry wet =
-        Layout(*Make({{0.24, 0.56, 10}}, "20", "-10", "100"), 1280, 1024);
+    const TPageGeometry wet = Layout(*Make({{0.24, 0.56, 10}}, "20", "-10", "100"), 1280, 1024);
     EXPECT_TRUE(wet.dewLineDrawn);
     EXPECT_TRUE(wet.dewLineRed);
     const TPageGeometry dry = Layout(*Make({{0.24, 0.56, 10}}, "20", "-10", "50"), 1280, 1024);
@@ -168,7 +168,7 @@ TEST(PageLayout, ZeroDegreeMarkerSitsInTheFirstLayerReachingZero)
     // theta0 <= 0, theta1 > 0 (a layer of negative resistance), theta2 <= 0:
     // the search starts at boundary 1, so the marker is in layer 1.
     auto odd = Make({{0.11, -1.0, 10}, {0.3, 1.0, 10}}, "1", "-10", "50", "80", 3);
-    const double* theta = odd->GetBoundaryTemps();
+    const std::vector<double> theta = ComputeGraphical(*odd).boundaryTemps;
     ASSERT_LE(theta[0], 0.0);
     ASSERT_GT(theta[1], 0.0);
     ASSERT_LE(theta[2], 0.0);
@@ -187,7 +187,7 @@ TEST(PageLayout, PolylinePointsSitOnTheirSamples)
         int sample;
         double x;
     } cases[] = {
-        {0, 100}, {50, 150}, {99, 198}, // a hundredth of layer 1 left of boundary 1
+        {0, 100},   {50, 150},  {99, 198}, // a hundredth of layer 1 left of boundary 1
         {100, 200}, {150, 300}, {199, 400}, {200, 400},
     };
     for (const auto& k : cases)
@@ -200,16 +200,16 @@ TEST(PageLayout, PolylinePointsSitOnTheirSamples)
     auto wall = CondensingWall();
     const TPageGeometry w = Layout(*wall, 1280, 1024);
     ASSERT_EQ(w.lastPoint, 2);
-    ASSERT_EQ(wall->GetPointSamples()[1], 199);
+    const TGraphicalResult r = ComputeGraphical(*wall);
+    ASSERT_EQ(r.points[1].sample, 199);
     EXPECT_DOUBLE_EQ(w.pointX[0], w.boundaryX[0]);
     EXPECT_DOUBLE_EQ(w.pointX[1],
                      std::trunc(w.boundaryX[2] - (w.boundaryX[3] - w.boundaryX[2]) / 100));
     EXPECT_DOUBLE_EQ(w.pointX[2], std::trunc(w.boundaryX[4]));
     EXPECT_EQ(w.pointX.size(), 9u);
     EXPECT_TRUE(std::isnan(w.pointX[3]));
-    const double* p = wall->GetPointPressures();
     for (int j = 0; j <= 2; ++j)
-        EXPECT_DOUBLE_EQ(w.pointY[j], w.vapBottom - p[j] / w.pressureScale);
+        EXPECT_DOUBLE_EQ(w.pointY[j], w.vapBottom - r.points[j].pressure / w.pressureScale);
 }
 
 TEST(PageLayout, SaturationCurveRunsFromAirToAirThroughTheBoundaries)
@@ -217,10 +217,11 @@ TEST(PageLayout, SaturationCurveRunsFromAirToAirThroughTheBoundaries)
     auto wall = CondensingWall();
     const TPageGeometry g = Layout(*wall, 1280, 1024);
     const int n = 4, S = 100;
-    const double* sat = wall->GetSampleSatPressures();
+    const TGraphicalResult r = ComputeGraphical(*wall);
+    const std::vector<double>& sat = r.sampleSatPressures;
     ASSERT_EQ(g.satCurveX.size(), static_cast<size_t>((n + 2) * S));
     // Largest pressure on the top line: Ti >= Ta puts it at sample 0.
-    EXPECT_NEAR(PagePressureY(g, wall->GetMaxSatPressure()), g.vapTop, 1e-9);
+    EXPECT_NEAR(PagePressureY(g, r.maxSatPressure), g.vapTop, 1e-9);
     EXPECT_NEAR(g.satCurveY[0], PagePressureY(g, sat[0]), 1e-9);
     EXPECT_NEAR(g.satCurveX[0], g.outerLeft + (g.boundaryX[0] - g.outerLeft) / S, 1e-9);
     EXPECT_NEAR(g.satCurveX.back(), g.outerRight, 1e-6);
@@ -249,18 +250,18 @@ TEST(PageLayout, NothingToDrawWithoutClimateLayersOrResults)
     TPageGeometry g;
     g.drawn = true;
 
-    TComponent fresh(0, 0, 0, 0, 0, 0);
-    EXPECT_FALSE(LayoutPage(fresh, 1280, 1024, &g));
+    TComponent fresh;
+    EXPECT_FALSE(LayoutPage(fresh, ComputeGraphical(fresh), 1280, 1024, &g));
     EXPECT_FALSE(g.drawn);
     EXPECT_EQ(g.arrayLayers, 0);
 
     // Layers but no climate.
-    TComponent noClimate(0, 0, 0, 0, 0, 0);
+    TComponent noClimate;
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.56, "Mauerwerk", 5, 10));
     list.Insert(1, TLayer(0.1, 0.04, "Dämmung", 1, 1));
     noClimate.SetLayers(list);
-    EXPECT_FALSE(LayoutPage(noClimate, 1280, 1024, &g));
+    EXPECT_FALSE(LayoutPage(noClimate, ComputeGraphical(noClimate), 1280, 1024, &g));
     EXPECT_FALSE(g.drawn);
     EXPECT_FALSE(g.curvesDrawn);
     EXPECT_EQ(g.arrayLayers, 2);
@@ -268,9 +269,9 @@ TEST(PageLayout, NothingToDrawWithoutClimateLayersOrResults)
     EXPECT_TRUE(g.tempY.empty());
 
     // Climate but no layers.
-    TComponent noLayers(0, 0, 0, 0, 0, 0);
-    ASSERT_TRUE(noLayers.SetClimate(false, "-10", "20", "80", "50", 0));
-    EXPECT_FALSE(LayoutPage(noLayers, 1280, 1024, &g));
+    TComponent noLayers;
+    noLayers.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
+    EXPECT_FALSE(LayoutPage(noLayers, ComputeGraphical(noLayers), 1280, 1024, &g));
     EXPECT_FALSE(g.drawn);
 }
 
@@ -280,7 +281,7 @@ TEST(PageLayout, EqualTemperaturesDrawNoCurves)
     TPageGeometry g;
     g.zeroY = 123.0; // from an earlier paint
     g.dewY = 45.0;
-    ASSERT_TRUE(LayoutPage(*c, 1280, 1024, &g));
+    ASSERT_TRUE(LayoutPage(*c, ComputeGraphical(*c), 1280, 1024, &g));
     EXPECT_TRUE(g.drawn);
     EXPECT_FALSE(g.curvesDrawn);
     EXPECT_FALSE(g.zeroLineDrawn);
@@ -299,7 +300,7 @@ TEST(PageLayout, ZeroLambdaLeavesNaNsInsteadOfCoordinates)
 {
     auto c = Make({{0.24, 0.56, 10}, {0.1, 0.0, 1}}, "20", "-10");
     TPageGeometry g;
-    ASSERT_TRUE(LayoutPage(*c, 1280, 1024, &g));
+    ASSERT_TRUE(LayoutPage(*c, ComputeGraphical(*c), 1280, 1024, &g));
     EXPECT_TRUE(std::isfinite(g.tempY[0]));
     EXPECT_TRUE(std::isnan(g.tempY[2]));
     EXPECT_TRUE(std::isnan(g.pointY[1]));
@@ -307,7 +308,7 @@ TEST(PageLayout, ZeroLambdaLeavesNaNsInsteadOfCoordinates)
 
     // Zero total thickness: no boundary has a place.
     auto flat = Make({{0.0, 0.5, 10}}, "20", "-10");
-    ASSERT_TRUE(LayoutPage(*flat, 1280, 1024, &g));
+    ASSERT_TRUE(LayoutPage(*flat, ComputeGraphical(*flat), 1280, 1024, &g));
     EXPECT_TRUE(std::isnan(g.boundaryX[1]));
 }
 

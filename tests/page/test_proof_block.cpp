@@ -2,6 +2,7 @@
 // The moisture proof on the page: its block below the tables, the verdict's
 // colour, the note where the graphical method disagrees, and the Glaser
 // diagram over sd.
+#include "calc/results.h"
 #include "model/component.h"
 #include "model/numtext.h"
 #include "format/proofreport.h"
@@ -75,10 +76,7 @@ std::unique_ptr<TComponent> CondensingWall()
 // graphical construction over the geometric thickness misses.
 std::unique_ptr<TComponent> MembraneRoof()
 {
-    return Make({{0.18, 2.3, 80},
-                 {0.004, 0.17, 5000},
-                 {0.14, 0.035, 50},
-                 {0.004, 0.17, 150000}},
+    return Make({{0.18, 2.3, 80}, {0.004, 0.17, 5000}, {0.14, 0.035, 50}, {0.004, 0.17, 150000}},
                 "20", "-10", "50", "80", 4);
 }
 
@@ -87,7 +85,7 @@ std::unique_ptr<TComponent> MembraneRoof()
 TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
 {
     const auto c = CondensingWall();
-    const TProofResult& proof = c->GetProof();
+    const TProofResult proof = ComputeProof(*c);
     ASSERT_TRUE(proof.computed);
     const Drawn d = Draw(*c);
     ASSERT_TRUE(d.g.proofDrawn);
@@ -101,7 +99,8 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
     EXPECT_EQ(title->y1, d.g.proofTop - 7);
 
     // Every line of the report is drawn, in order, inside the frame.
-    const std::vector<TProofLine> lines = ProofReportLines(proof, c->GetCondensate() > 0.0);
+    const std::vector<TProofLine> lines =
+        ProofReportLines(proof, ComputeGraphical(*c).condensate > 0.0);
     ASSERT_FALSE(lines.empty());
     int lastY = d.g.proofTop;
     for (const TProofLine& line : lines) {
@@ -120,8 +119,7 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
             EXPECT_EQ(op->font.red + op->font.green + op->font.blue, 0) << line.text;
         }
     }
-    EXPECT_NE(d.TextStarting(CFormat("Tauwassermasse Mc = %.3f kg/m", proof.condensate)),
-              nullptr);
+    EXPECT_NE(d.TextStarting(CFormat("Tauwassermasse Mc = %.3f kg/m", proof.condensate)), nullptr);
     // The proof's own verdict sentence is the coloured line.
     const TPageOp* verdict = d.Text(ProofReasonTexts(proof).back());
     ASSERT_NE(verdict, nullptr);
@@ -133,15 +131,16 @@ TEST(ProofBlock, StandsBelowTheLayerTableWithTheVerdictInColour)
 TEST(ProofBlock, EditionAndDisagreementAreSaid)
 {
     auto roof = MembraneRoof();
-    ASSERT_TRUE(roof->GetProof().computed);
-    ASSERT_GT(roof->GetProof().condensate, 0.0);
-    ASSERT_EQ(roof->GetCondensate(), 0.0) << "the graphical method misses the membrane";
+    ASSERT_TRUE(ComputeProof(*roof).computed);
+    ASSERT_GT(ComputeProof(*roof).condensate, 0.0);
+    ASSERT_EQ(ComputeGraphical(*roof).condensate, 0.0)
+        << "the graphical method misses the membrane";
     Drawn d = Draw(*roof);
     EXPECT_NE(d.TextStarting(U("Das grafische Verfahren zeigt kein Tauwasser")), nullptr);
 
     auto wall = CondensingWall();
-    ASSERT_GT(wall->GetCondensate(), 0.0);
-    ASSERT_GT(wall->GetProof().condensate, 0.0);
+    ASSERT_GT(ComputeGraphical(*wall).condensate, 0.0);
+    ASSERT_GT(ComputeProof(*wall).condensate, 0.0);
     d = Draw(*wall);
     EXPECT_EQ(d.TextStarting(U("Das grafische Verfahren")), nullptr);
 
@@ -156,7 +155,7 @@ TEST(ProofBlock, EditionAndDisagreementAreSaid)
 TEST(ProofBlock, GlaserDiagramOverSd)
 {
     const auto c = CondensingWall();
-    const TProofResult& proof = c->GetProof();
+    const TProofResult proof = ComputeProof(*c);
     const Drawn d = Draw(*c, TPageKind::Glaser);
     ASSERT_TRUE(d.g.drawn);
     EXPECT_TRUE(d.g.proofDrawn);
@@ -187,8 +186,8 @@ TEST(ProofBlock, GlaserDiagramOverSd)
 
 TEST(ProofBlock, NothingWithoutLayers)
 {
-    TComponent empty(0, 0, 0, 0, 0, 0);
-    EXPECT_FALSE(empty.GetProof().computed);
+    TComponent empty;
+    EXPECT_FALSE(ComputeProof(empty).computed);
     TRecordingPageCanvas canvas;
     TPageGeometry g;
     DrawPage(canvas, empty, TPageSize{1280, 1024}, &g, TPageKind::Glaser);

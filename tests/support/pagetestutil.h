@@ -3,6 +3,7 @@
 #ifndef TKV_TESTS_SUPPORT_PAGETESTUTIL_H
 #define TKV_TESTS_SUPPORT_PAGETESTUTIL_H
 
+#include "climatetext.h"
 #include "model/component.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,13 @@ inline std::unique_ptr<TComponent> Make(const std::vector<L>& layers, const char
                                         const char* ta, const char* rfi = "50",
                                         const char* rfa = "80", int type = 0)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     TLayerList list;
     for (const L& l : layers)
-        list.Insert(list.GetCount(), TLayer(l.d, l.lambda, wxString::FromUTF8(l.name),
-                                                l.muMax, l.muMax));
+        list.Insert(list.GetCount(),
+                    TLayer(l.d, l.lambda, wxString::FromUTF8(l.name), l.muMax, l.muMax));
     c->SetLayers(list);
-    EXPECT_TRUE(c->SetClimate(false, ta, ti, rfa, rfi, type));
+    c->ApplyClimate(false, testclimate::FromTexts(ti, ta, rfi, rfa), type);
     return c;
 }
 

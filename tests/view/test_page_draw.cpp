@@ -3,6 +3,7 @@
 #include "model/componentfile.h"
 #include "model/component.h"
 #include "model/numtext.h"
+#include "calc/graphical.h"
 #include "calc/satpressure.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
@@ -37,7 +38,7 @@ std::unique_ptr<TComponent> Example(const char* name)
     std::ifstream in(std::string(TKV_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_FALSE(bytes.empty()) << name;
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     ReadComponentFile(bytes, *c);
     return c;
 }
@@ -167,9 +168,10 @@ TEST(PageDraw, OneLayerWallTablesAndDiagrams)
     ASSERT_FALSE(p.ops.empty());
     EXPECT_EQ(p.ops[0].kind, TPageOp::Clear);
 
-    const double* sat = c->GetSampleSatPressures();
-    const double* pp = c->GetPointPressures();
-    ASSERT_EQ(c->GetLastPointIndex(), 1);
+    const TGraphicalResult r = ComputeGraphical(*c);
+    const std::vector<double>& sat = r.sampleSatPressures;
+    const double pp[] = {r.points[0].pressure, r.points[1].pressure};
+    ASSERT_EQ(r.LastPoint(), 1);
 
     ExpectTexts(p, {
         // temperature table
@@ -187,7 +189,7 @@ TEST(PageDraw, OneLayerWallTablesAndDiagrams)
         {"Diffusionswiderstand:", 1038, 773},
         {U("3.60 * 10^6 m²·h·Pa/kg"), 1038, 793},
         {"Diffusionsstromdichte:", 1038, 813},
-        {CFormat("%0.8f kg/(m²·h)", c->GetDiffFlux()), 1038, 833},
+        {CFormat("%0.8f kg/(m²·h)", r.diffFlux), 1038, 833},
         // layer table, rows R = (1 + 1 + 1) * 20 below the pressure table
         {"Bauteil", 288, 883},
         {U("1: Außenwand (ausgenommen 2.)"), 291, 913},
@@ -203,7 +205,7 @@ TEST(PageDraw, OneLayerWallTablesAndDiagrams)
     });
     EXPECT_NEAR(PagePressureY(g, sat[0]), 404, 1e-9); // Ti's pressure on the top line
     EXPECT_EQ(p.Find("Wassermengen:"), -1);
-    EXPECT_NEAR(c->GetDiffFlux(), std::fabs(pp[0] - pp[1]) / 3.6e6, 1e-15);
+    EXPECT_NEAR(r.diffFlux, std::fabs(pp[0] - pp[1]) / 3.6e6, 1e-15);
 
     // Table frames, each with a gap in its top edge for the title.
     EXPECT_TRUE(p.HasLine(kBlack1, 283, 751, 288, 751));
@@ -273,7 +275,7 @@ TEST(PageDraw, CondensingFourLayerWall)
 {
     auto c = Example("aussenwand-tauwasser.tkv");
     ASSERT_EQ(c->GetLayers()->GetCount(), 4);
-    ASSERT_EQ(c->GetLastPointIndex(), 2);
+    ASSERT_EQ(ComputeGraphical(*c).LastPoint(), 2);
     const Page p = Record(*c, wxSize(1920, 1080));
     const TPageGeometry& g = p.g;
     ASSERT_TRUE(g.curvesDrawn);
@@ -303,7 +305,7 @@ TEST(PageDraw, CondensingFourLayerWall)
         // zero-degree and dew-point lines
         {U("0 °C"), 1177, T(g.zeroY - 8)},
         {U("Taupunkt Innen-Oberfläche"), 1177, T(g.dewY - 16)},
-        {CFormat("%0.2f °C", c->GetDewPoint()), 1177, T(g.dewY)},
+        {CFormat("%0.2f °C", ComputeGraphical(*c).dewPoint), 1177, T(g.dewY)},
     });
     EXPECT_TRUE(p.HasLine(kBlack1, 283, 751, 283, 881));            // 5 temperature rows
     EXPECT_TRUE(p.HasLine(kBlack1, 783, 751, 783, 653 + 140 + 148)); // 8 pressure rows
@@ -381,7 +383,7 @@ TEST(PageDraw, CondensingFourLayerWall)
     EXPECT_TRUE(p.HasBox(TPageOp::Ellipse, kBlue2, 1147, T(PagePressureY(g, SatPressure(-10)) - 5),
                          10, 10));
     EXPECT_TRUE(p.HasBox(TPageOp::Ellipse, kBlue2, 91,
-                         T(PagePressureY(g, c->GetSampleSatPressures()[0]) - 5), 10, 10));
+                         T(PagePressureY(g, ComputeGraphical(*c).sampleSatPressures[0]) - 5), 10, 10));
 
     // Fonts: titles 20 points, everything after the boundary numbers in the
     // default size.
@@ -403,7 +405,7 @@ TEST(PageDraw, SummerLabelsStandOnTheOtherSide)
         {U("Innentemperatur: 5.00 °C"), 96, 344},
         {U("Aussentemperatur: 25.00 °C"), 960, 55},
         {"Luftfeuchte Aussen: 80 %", 980, T(PagePressureY(g, SatPressure(25)) - 20)},
-        {"Luftfeuchte Innen: 50 %", 96, T(PagePressureY(g, c->GetSampleSatPressures()[0]) + 20)},
+        {"Luftfeuchte Innen: 50 %", 96, T(PagePressureY(g, ComputeGraphical(*c).sampleSatPressures[0]) + 20)},
     });
     EXPECT_TRUE(p.HasLine(kRed2, 96, 324, 288, T(g.tempY[0])));
     EXPECT_TRUE(p.HasLine(kRed2, 960, T(g.tempY[1]), 1152, 75));
@@ -420,7 +422,7 @@ TEST(PageDraw, DewPointLineColour)
 
 TEST(PageDraw, NothingForAnInvalidComponent)
 {
-    TComponent fresh(0, 0, 0, 0, 0, 0);
+    TComponent fresh;
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.56, "Mauerwerk", 5, 10));
     fresh.SetLayers(list);
@@ -432,8 +434,8 @@ TEST(PageDraw, NothingForAnInvalidComponent)
     EXPECT_FALSE(g.drawn);
     EXPECT_EQ(ToWxSize(PageExtent(g)), wxSize(0, 0));
 
-    TComponent noLayers(0, 0, 0, 0, 0, 0);
-    ASSERT_TRUE(noLayers.SetClimate(false, "-10", "20", "80", "50", 0));
+    TComponent noLayers;
+    noLayers.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     DrawPage(canvas, noLayers, wxSize(1280, 1024), &g);
     EXPECT_TRUE(canvas.GetOps().empty());
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "calc/graphical.h"
 #include "calc/simsweep.h"
 #include "simparams.h"
 
-#include "model/componentfile.h"
 #include "model/component.h"
+#include "model/componentfile.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,7 @@ struct Climate
 
 Climate ClimateOf(const TComponent& c)
 {
-    return {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(),
-            c.GetOutsideHumidity()};
+    return {c.GetInsideTemp(), c.GetOutsideTemp(), c.GetInsideHumidity(), c.GetOutsideHumidity()};
 }
 
 std::string Str(const Climate& k)
@@ -45,12 +45,12 @@ std::string U8(const wxString& s)
 // A valid two-layer wall whose climate the sweep may overwrite freely.
 std::unique_ptr<TComponent> SimpleWall(int type = 0)
 {
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.56, "Mauerwerk", 5.0, 10.0));
     list.Insert(1, TLayer(0.02, 0.87, "Putz", 15.0, 35.0));
     c->SetLayers(list);
-    EXPECT_TRUE(c->SetClimate(false, "-10", "20", "80", "50", type));
+    c->ApplyClimate(false, {{20, 50}, {-10, 80}}, type);
     return c;
 }
 
@@ -59,15 +59,14 @@ std::unique_ptr<TComponent> LoadExample(const char* name)
     std::ifstream in(std::string(TKV_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
     EXPECT_TRUE(in.good()) << name;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto c = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    auto c = std::make_unique<TComponent>();
     ReadComponentFile(bytes, *c);
     return c;
 }
 
 TSimParams Params(const char* startTi, const char* startTa, const char* startRFi,
-                  const char* startRFa, const char* stepT, const char* stepF,
-                  const char* limitTi, const char* limitTa, const char* limitRFi,
-                  const char* limitRFa)
+                  const char* startRFa, const char* stepT, const char* stepF, const char* limitTi,
+                  const char* limitTa, const char* limitRFi, const char* limitRFa)
 {
     return simparams::FromTexts(
         {startTi, startTa, startRFi, startRFa, stepT, stepF, limitTi, limitTa, limitRFi, limitRFa});
@@ -94,7 +93,7 @@ std::vector<StepRecord> RunSweep(TSimSweep& sweep, TComponent& c, const TSimPara
         log.clear();
         if (!sweep.Step(TSimSweep::ModeStep, c, p, false, &log, &reported))
             break;
-        steps.push_back({ClimateOf(c), c.GetCondensate(), reported, U8(log)});
+        steps.push_back({ClimateOf(c), ComputeGraphical(c).condensate, reported, U8(log)});
     }
     return steps;
 }
@@ -121,15 +120,13 @@ TEST(TSimSweep, DefaultFieldsSweepRFaInnermostAndTiOutermost)
         int step;
         Climate climate;
     } expected[] = {
-        {1, {28, 10, 20, 30}},  {2, {28, 8, 20, 30}},   {3, {28, 8, 30, 30}},
-        {4, {28, 8, 30, 40}},   {5, {28, 8, 30, 50}},   {6, {28, 8, 30, 60}},
-        {7, {28, 8, 30, 70}},   {8, {28, 8, 30, 80}},   {9, {28, 8, 30, 90}},
-        {10, {28, 8, 30, 40}},  // rFa reset and stepped; rFi next
-        {11, {28, 8, 40, 40}},  {12, {28, 8, 40, 50}},  {16, {28, 8, 40, 90}},
-        {17, {28, 8, 40, 40}},  {18, {28, 8, 50, 40}},  {39, {28, 8, 80, 40}},
-        {44, {28, 8, 80, 90}},  {45, {28, 8, 80, 40}},
-        {46, {28, 8, 30, 40}},  // rFi reset and stepped; Ta next
-        {47, {28, 6, 30, 40}},  {48, {28, 6, 40, 40}},  {49, {28, 6, 40, 50}},
+        {1, {28, 10, 20, 30}}, {2, {28, 8, 20, 30}},  {3, {28, 8, 30, 30}},  {4, {28, 8, 30, 40}},
+        {5, {28, 8, 30, 50}},  {6, {28, 8, 30, 60}},  {7, {28, 8, 30, 70}},  {8, {28, 8, 30, 80}},
+        {9, {28, 8, 30, 90}},  {10, {28, 8, 30, 40}}, // rFa reset and stepped; rFi next
+        {11, {28, 8, 40, 40}}, {12, {28, 8, 40, 50}}, {16, {28, 8, 40, 90}}, {17, {28, 8, 40, 40}},
+        {18, {28, 8, 50, 40}}, {39, {28, 8, 80, 40}}, {44, {28, 8, 80, 90}}, {45, {28, 8, 80, 40}},
+        {46, {28, 8, 30, 40}}, // rFi reset and stepped; Ta next
+        {47, {28, 6, 30, 40}}, {48, {28, 6, 40, 40}}, {49, {28, 6, 40, 50}},
     };
     std::vector<StepRecord> steps = RunSweep(sweep, *c, p);
     ASSERT_GT(steps.size(), 49u);
@@ -207,7 +204,12 @@ TEST(TSimSweep, ParametersReadAsWholeNumbersLikeStrtol)
         const char* text;
         long value;
     } cases[] = {
-        {"2.5", 2}, {"", 0}, {"  -25abc", -25}, {"+7", 7}, {"abc", 0}, {"0x10", 0},
+        {"2.5", 2},
+        {"", 0},
+        {"  -25abc", -25},
+        {"+7", 7},
+        {"abc", 0},
+        {"0x10", 0},
         {"99999999999999999999999", LONG_MAX},
     };
     for (const auto& k : cases) {
@@ -269,13 +271,13 @@ TEST(TSimSweep, CondensationLineText)
 {
     // The example condenses at its own climate: Ta -10, Ti 20, rFa 80, rFi 50.
     auto c = LoadExample("aussenwand-tauwasser.tkv");
-    ASSERT_NEAR(c->GetCondensate(), 2.7136, 1e-4);
-    const std::string line = U8(TSimSweep::CondensationLine(*c));
+    ASSERT_NEAR(ComputeGraphical(*c).condensate, 2.7136, 1e-4);
+    const std::string line = U8(TSimSweep::CondensationLine(*c, ComputeGraphical(*c)));
     const std::string head = "Tau: 1440 h, Ti=20 °C, Ta=-10 °C, rFi=50 %, rFa=80 % : "
                              "Ausfall=2.71 kg/m² - Verdunstungung : 2160 h, T=20, rF=70 %, ";
     EXPECT_EQ(line.substr(0, head.size()), head);
     char evaporation[64];
-    std::snprintf(evaporation, sizeof evaporation, "%0.2f kg/m²", c->GetEvaporation());
+    std::snprintf(evaporation, sizeof evaporation, "%0.2f kg/m²", ComputeGraphical(*c).evaporation);
     EXPECT_EQ(line.substr(head.size()), evaporation);
     EXPECT_EQ(U8(TSimSweep::CurrentValuesLine(*c)),
               "Aktuelle Werte :  Ti=20.0 °C, Ta=-10.0 °C, rFi=50 %, rFa=80 %");
@@ -284,10 +286,10 @@ TEST(TSimSweep, CondensationLineText)
 TEST(TSimSweep, FinishRestoresTheComponentExactly)
 {
     auto c = SimpleWall(7);
-    ASSERT_TRUE(c->SetClimate(false, "-12.5", "21.3", "83", "47.4", 7));
+    c->ApplyClimate(false, {{21.3, 47.4}, {-12.5, 83}}, 7);
     const std::unique_ptr<TComponent> before = std::make_unique<TComponent>(*c);
-    const double condensateBefore = c->GetCondensate();
-    const double uBefore = c->GetUValue();
+    const double condensateBefore = ComputeGraphical(*c).condensate;
+    const double uBefore = ComputeGraphical(*c).uValue;
 
     TSimSweep sweep;
     sweep.Step(TSimSweep::ModeStart, *c, TSimParams(), false, nullptr, nullptr);
@@ -326,9 +328,10 @@ TEST(TSimSweep, FinishRestoresTheComponentExactly)
         EXPECT_EQ(a->GetMuMin(), b->GetMuMin()) << i;
         EXPECT_EQ(a->GetMuMax(), b->GetMuMax()) << i;
     }
+    EXPECT_TRUE(c->GetData() == before->GetData());
     // Recalculated from the restored inputs.
-    EXPECT_EQ(c->GetUValue(), uBefore);
-    EXPECT_EQ(c->GetCondensate(), condensateBefore);
+    EXPECT_EQ(ComputeGraphical(*c).uValue, uBefore);
+    EXPECT_EQ(ComputeGraphical(*c).condensate, condensateBefore);
     // This climate is dry, so the finish logs current values.
     ASSERT_EQ(condensateBefore, 0.0);
     EXPECT_FALSE(reported);
@@ -338,7 +341,7 @@ TEST(TSimSweep, FinishRestoresTheComponentExactly)
 TEST(TSimSweep, FinishReportsWhenStillArmedAndTheRestoredClimateCondenses)
 {
     auto c = LoadExample("aussenwand-tauwasser.tkv");
-    ASSERT_GT(c->GetCondensate(), 0);
+    ASSERT_GT(ComputeGraphical(*c).condensate, 0);
     // Dry climates only, so the report armed by the first step stays due.
     const TSimParams p = Params("20", "10", "20", "30", "2", "10", "10", "-25", "80", "90");
 
@@ -396,9 +399,9 @@ TEST(TSimSweep, HeldMouseButtonSkipsEveryMode)
 
 TEST(TSimSweep, ComponentWithoutLayersOrClimateCannotRun)
 {
-    TComponent noLayers(0, 0, 0, 0, 0, 0);
-    noLayers.SetClimate(false, "-10", "20", "80", "50", 0);
-    auto invalid = std::make_unique<TComponent>(0, 0, 0, 0, 0, 0);
+    TComponent noLayers;
+    noLayers.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
+    auto invalid = std::make_unique<TComponent>();
     TLayerList list;
     list.Insert(0, TLayer(0.24, 0.56, "Mauerwerk", 5.0, 10.0));
     invalid->SetLayers(list);
@@ -465,7 +468,7 @@ TEST(TSimSweep, CountedStepsAreTheStepsARunMakes)
         TSimParams(),
         Params("12", "0", "70", "80", "2", "10", "10", "-2", "80", "90"),
         Params("10", "10", "20", "30", "2", "10", "10", "-25", "80", "90"), // ends at once
-        Params("30", "10", "90", "95", "3", "7", "10", "-25", "80", "90"), // starts past limits
+        Params("30", "10", "90", "95", "3", "7", "10", "-25", "80", "90"),  // starts past limits
         Params("20", "-5", "40", "50", "1", "25", "18", "-6", "60", "60"),
     };
     for (const TSimParams& p : cases) {
