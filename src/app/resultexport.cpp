@@ -16,7 +16,6 @@
 
 #include <cstring>
 
-
 namespace {
 
 const char* const kJsonCaption = "Bauteil als JSON exportieren";

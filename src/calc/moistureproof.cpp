@@ -2,10 +2,10 @@
 
 #include "calc/moistureproof.h"
 
-#include "model/componenttype.h"
 #include "calc/glaser.h"
 #include "calc/proofjudgement.h"
 #include "calc/proofmu.h"
+#include "model/componenttype.h"
 
 #include <algorithm>
 #include <cmath>

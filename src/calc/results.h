@@ -4,8 +4,8 @@
 #define TKV_CALC_RESULTS_H
 
 #include "calc/graphical.h"
-#include "model/component.h"
 #include "calc/moistureproof.h"
+#include "model/component.h"
 
 #include <memory>
 

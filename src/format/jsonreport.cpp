@@ -3,8 +3,8 @@
 #include "format/jsonreport.h"
 
 #include "calc/results.h"
-#include "model/numtext.h"
 #include "format/proofsentences.h"
+#include "model/numtext.h"
 
 #include <nlohmann/json.hpp>
 

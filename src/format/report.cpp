@@ -3,9 +3,9 @@
 #include "format/report.h"
 
 #include "calc/results.h"
+#include "format/proofreport.h"
 #include "format/quantity.h"
 #include "model/numtext.h"
-#include "format/proofreport.h"
 
 #include <cmath>
 #include <sstream>

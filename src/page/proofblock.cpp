@@ -3,8 +3,8 @@
 #include "page/proofblock.h"
 
 #include "calc/results.h"
-#include "model/component.h"
 #include "format/proofreport.h"
+#include "model/component.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 // share follows every input.
 #include "calc/graphical.h"
 #include "calc/results.h"
+#include "format/proofsentences.h"
 #include "calc/satpressure.h"
 #include "componentfields.h"
 #include "model/component.h"
@@ -61,7 +62,7 @@ void ExpectSameProof(const TProofResult& a, const TProofResult& b)
     EXPECT_EQ(a.evaporation, b.evaporation);
     EXPECT_EQ(a.limit, b.limit);
     EXPECT_EQ(a.verdict, b.verdict);
-    EXPECT_EQ(a.reasons, b.reasons);
+    EXPECT_EQ(ProofReasonTexts(a), ProofReasonTexts(b));
 }
 
 TLayerList Layers(std::initializer_list<TLayer> layers)
