@@ -154,6 +154,7 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {wxID_PRINT_SETUP, "Drucker &einrichten..."},
                                  {wxID_PREVIEW, "Druck &Vorschau..."},
                                  {ID_EXPORT_PAGE, "Seite e&xportieren..."},
+                                 {ID_EXPORT_JSON, "Bauteil als &JSON exportieren..."},
                                  {0, ""},
                                  {wxID_EXIT, "&Beenden"}});
     // Undo and redo as the document's command processor labels them.
@@ -164,7 +165,9 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {2, "&Umgebung..."},
                                  {20, "Tauwasser-&Nachweis..."},
                                  {5, "St&art Simulation..."},
-                                 {6, "&Ende Simulation..."}});
+                                 {6, "&Ende Simulation..."},
+                                 {0, ""},
+                                 {ID_COPY_RESULTS, "Ergebnisse &kopieren"}});
     // The diagram choice: two radio items, the graphical method checked;
     // then the zoom.
     wxMenu* view = bar->GetMenu(2);
