@@ -4,9 +4,9 @@
 // loop that any calculation of the same component cannot avoid; and one moisture proof
 // of a ten-layer wall with mu ranges (target: under 1 ms with four ranges).
 #include "calc/graphical.h"
+#include "calc/moistureproof.h"
 #include "calc/satpressure.h"
 #include "model/component.h"
-#include "calc/moistureproof.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +41,10 @@ std::unique_ptr<TComponent> Wall(int n, bool condensing)
 void BM_Recalculate(benchmark::State& state)
 {
     auto c = Wall(static_cast<int>(state.range(0)), false);
+    // Computed again into one result, as the document's cache does.
+    TGraphicalResult r;
     for (auto _ : state) {
-        const TGraphicalResult r = ComputeGraphical(*c);
+        ComputeGraphical(*c, &r);
         benchmark::DoNotOptimize(r.condensate);
     }
 }
@@ -50,8 +52,10 @@ void BM_Recalculate(benchmark::State& state)
 void BM_RecalculateCondensing(benchmark::State& state)
 {
     auto c = Wall(static_cast<int>(state.range(0)), true);
+    // Computed again into one result, as the document's cache does.
+    TGraphicalResult r;
     for (auto _ : state) {
-        const TGraphicalResult r = ComputeGraphical(*c);
+        ComputeGraphical(*c, &r);
         benchmark::DoNotOptimize(r.condensate);
     }
 }

@@ -5,6 +5,7 @@
 #include "calc/satpressure.h"
 #include "model/component.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,15 +18,21 @@ constexpr double kResistancePerSd = 1.5e6;
 class TConstruction
 {
 public:
+    // Works in r's own vectors, so that a result computed again keeps its
+    // memory.
     TConstruction(const TComponent& c, TGraphicalResult& r)
         : m_c(c),
           m_layers(*c.GetLayers()),
           m_r(r),
           m_n(m_layers.GetCount()),
-          m_points(2 * static_cast<size_t>(m_n) + 1),
-          m_segResistance(2 * static_cast<size_t>(m_n) + 1, 0.0),
-          m_segFlux(2 * static_cast<size_t>(m_n) + 1, 0.0)
+          m_points(r.points),
+          m_segResistance(r.segResistances),
+          m_segFlux(r.segFluxes)
     {
+        const size_t slots = 2 * static_cast<size_t>(m_n) + 1;
+        m_points.assign(slots, TVapourPoint());
+        m_segResistance.assign(slots, 0.0);
+        m_segFlux.assign(slots, 0.0);
     }
 
     void Thermal();
@@ -41,9 +48,9 @@ private:
     const TLayerList& m_layers;
     TGraphicalResult& m_r;
     const int m_n;
-    std::vector<TVapourPoint> m_points;
-    std::vector<double> m_segResistance;
-    std::vector<double> m_segFlux;
+    std::vector<TVapourPoint>& m_points;
+    std::vector<double>& m_segResistance;
+    std::vector<double>& m_segFlux;
     int m_last = 1;
 };
 
@@ -52,13 +59,13 @@ void TConstruction::Thermal()
     const int n = m_n;
     const double rsi = m_c.GetRsi();
     const double ti = m_c.GetInsideTemp();
-    std::vector<double> layerResistance(static_cast<size_t>(n));
-    double sumR = 0.0;
-    for (int k = 0; k < n; ++k) {
+    auto layerResistance = [this](int k) {
         const TLayer* l = m_layers.GetAt(k);
-        layerResistance[static_cast<size_t>(k)] = l->GetThickness() / l->GetLambda();
-        sumR += layerResistance[static_cast<size_t>(k)];
-    }
+        return l->GetThickness() / l->GetLambda();
+    };
+    double sumR = 0.0;
+    for (int k = 0; k < n; ++k)
+        sumR += layerResistance(k);
     const double rt = sumR + rsi + m_c.GetRse();
     m_r.uValue = 1.0 / rt;
 
@@ -68,7 +75,7 @@ void TConstruction::Thermal()
     theta[0] = ti - rsi * m_r.uValue * dT;
     double rc = 0.0;
     for (int j = 1; j <= n; ++j) {
-        rc += layerResistance[static_cast<size_t>(j - 1)];
+        rc += layerResistance(j - 1);
         theta[static_cast<size_t>(j)] = ti - (rc + rsi) * m_r.uValue * dT;
     }
 
@@ -86,8 +93,8 @@ void TConstruction::Vapour()
     const int S = kSamplesPerLayer;
     const std::vector<double>& theta = m_r.boundaryTemps;
     const size_t samples = (static_cast<size_t>(n) + 2) * static_cast<size_t>(S);
-    m_r.sampleTemps.assign(samples, 0.0);
-    m_r.sampleSatPressures.assign(samples, 0.0);
+    m_r.sampleTemps.resize(samples);
+    m_r.sampleSatPressures.resize(samples);
     double* sampleTemp = m_r.sampleTemps.data();
     double* sampleSat = m_r.sampleSatPressures.data();
 
@@ -107,6 +114,7 @@ void TConstruction::Vapour()
 
     double maxSat = 0.0;
     double u = 0.0;
+    std::array<double, kSamplesPerLayer> along;
     bool tested = false;
     for (int s = 0; s <= n + 1; ++s) {
         double tStart, tEnd;
@@ -121,38 +129,44 @@ void TConstruction::Vapour()
             tEnd = m_c.GetOutsideTemp();
         }
 
-        // The curve first, in one tight loop: it is most of the work.
+        // The curve in plain loops: the saturation pressures are most of
+        // the work, the temperatures alone vectorise, and the running
+        // position along the line is summed beside the pressures, where its
+        // additions cost no time of their own.
         double* segTemp = sampleTemp + static_cast<size_t>(S) * static_cast<size_t>(s);
         double* segSat = sampleSat + static_cast<size_t>(S) * static_cast<size_t>(s);
-        for (int k = 0; k < S; ++k) {
-            const double t = tStart - k * (tStart - tEnd) / S;
-            segTemp[k] = t;
-            segSat[k] = SatPressure(t);
+        const double span = tStart - tEnd;
+        for (int k = 0; k < S; ++k)
+            segTemp[k] = tStart - k * span / S;
+        const bool inLayer = s >= 1 && s <= n;
+        if (!inLayer) {
+            for (int k = 0; k < S; ++k)
+                segSat[k] = SatPressure(segTemp[k]);
+        } else {
+            const double o = m_layers.GetAt(s - 1)->GetThickness() / sumD * (n - m_last + 1);
+            for (int k = 0; k < S; ++k) {
+                segSat[k] = SatPressure(segTemp[k]);
+                along[static_cast<size_t>(k)] = u;
+                u += o;
+            }
         }
         for (int k = 0; k < S; ++k)
-            if (segSat[k] > maxSat)
-                maxSat = segSat[k];
-        if (s < 1 || s > n)
+            maxSat = segSat[k] > maxSat ? segSat[k] : maxSat;
+        if (!inLayer)
             continue;
 
         const double slope = (m_points[static_cast<size_t>(m_last)].pressure -
                               m_points[static_cast<size_t>(m_last - 1)].pressure) /
                              (static_cast<double>(S) * n);
         const double pStart = m_points[static_cast<size_t>(m_last - 1)].pressure;
-        const double o = m_layers.GetAt(s - 1)->GetThickness() / sumD * (n - m_last + 1);
-
+        const double lineStart = pStart + slope * along[0];
         int first = -1, last = -1;
-        double lineStart = 0.0;
         for (int k = 0; k < S; ++k) {
-            const double line = pStart + slope * u;
-            if (k == 0)
-                lineStart = line;
-            if (line >= segSat[k]) {
+            if (pStart + slope * along[static_cast<size_t>(k)] >= segSat[k]) {
                 if (first < 0)
                     first = S * s + k;
                 last = S * s + k;
             }
-            u += o;
         }
 
         if (first >= 0 && last - first > 5) {
@@ -297,25 +311,33 @@ void TConstruction::Finish()
 {
     const size_t count = static_cast<size_t>(m_last) + 1;
     m_points.resize(count);
-    m_r.points = std::move(m_points);
     m_segResistance.resize(count - 1);
     m_segFlux.resize(count - 1);
-    m_r.segResistances = std::move(m_segResistance);
-    m_r.segFluxes = std::move(m_segFlux);
 }
 
 } // namespace
 
-TGraphicalResult ComputeGraphical(const TComponent& component)
+void ComputeGraphical(const TComponent& component, TGraphicalResult* result)
 {
-    TGraphicalResult r;
+    TGraphicalResult& r = *result;
     const int n = component.GetLayers()->GetCount();
-    if (!component.IsValid() || n == 0)
-        return r;
+    if (!component.IsValid() || n == 0) {
+        r = TGraphicalResult();
+        return;
+    }
     r.computed = true;
     r.layerCount = n;
+    r.samplesPerLayer = kSamplesPerLayer;
+    r.condensate = 0.0;
+    r.evaporation = 0.0;
     TConstruction construction(component, r);
     construction.Thermal();
     construction.Vapour();
+}
+
+TGraphicalResult ComputeGraphical(const TComponent& component)
+{
+    TGraphicalResult r;
+    ComputeGraphical(component, &r);
     return r;
 }

@@ -73,5 +73,8 @@ struct TGraphicalResult
 
 // The graphical method for the component's inputs as they are.
 TGraphicalResult ComputeGraphical(const TComponent& component);
+// The same into *result, whatever it held, keeping the memory of its vectors
+// (a result computed again and again: the cache, the sweep).
+void ComputeGraphical(const TComponent& component, TGraphicalResult* result);
 
 #endif

@@ -22,11 +22,14 @@ const TResults& TResultCache::Get(const TComponent& component)
     const TComponentData& data = component.GetData();
     if (m_for && *m_for == data)
         return m_results;
-    m_results.graphical = ComputeGraphical(component);
+    ComputeGraphical(component, &m_results.graphical);
+    ++m_graphicalRuns;
     // Only the layers, the kind and the proof's settings enter the proof.
     if (!m_for || !(m_for->layers == data.layers) || m_for->type != data.type ||
-        m_for->proof != data.proof)
+        m_for->proof != data.proof) {
         m_results.proof = data.layers.GetCount() > 0 ? ComputeProof(component) : TProofResult();
+        ++m_proofRuns;
+    }
     m_for = std::make_unique<TComponentData>(data);
     return m_results;
 }

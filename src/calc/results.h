@@ -31,12 +31,17 @@ class TResultCache
 public:
     // Valid until the next call.
     const TResults& Get(const TComponent& component);
+    // How often the graphical method and the proof were computed.
+    long GetGraphicalRuns() const { return m_graphicalRuns; }
+    long GetProofRuns() const { return m_proofRuns; }
 
 private:
     // The inputs the results were computed from; the proof depends on fewer
     // of them and is kept while they stay.
     std::unique_ptr<TComponentData> m_for;
     TResults m_results;
+    long m_graphicalRuns = 0;
+    long m_proofRuns = 0;
 };
 
 #endif

@@ -4,9 +4,9 @@
 // share follows every input.
 #include "calc/graphical.h"
 #include "calc/results.h"
-#include "format/proofsentences.h"
 #include "calc/satpressure.h"
 #include "componentfields.h"
+#include "format/proofsentences.h"
 #include "model/component.h"
 
 #include <gtest/gtest.h>
@@ -167,9 +167,7 @@ TEST(ComputeGraphical, NothingWithoutLayersOrClimate)
 }
 
 // One cache, every input changed in turn and changed back: each answer is
-// the fresh computation of the inputs asked for. A new computation
-// allocates its arrays while the old ones still live, so an array at a new
-// address shows that the cache computed again.
+// the fresh computation of the inputs asked for, computed again.
 TEST(TResultCache, RecomputesWhenAnyInputChanges)
 {
     const TComponentData base = componentfields::Base();
@@ -181,10 +179,11 @@ TEST(TResultCache, RecomputesWhenAnyInputChanges)
     TComponent c(base);
     for (const componentfields::TFieldChange& field : componentfields::Changes()) {
         SCOPED_TRACE(field.name);
-        const double* before = cache.Get(c).graphical.sampleTemps.data();
+        cache.Get(c);
+        const long before = cache.GetGraphicalRuns();
         field.change(c);
         const TResults& changed = cache.Get(c);
-        EXPECT_NE(changed.graphical.sampleTemps.data(), before) << "not computed again";
+        EXPECT_EQ(cache.GetGraphicalRuns(), before + 1) << "not computed again";
         const TResults fresh = ComputeResults(c);
         ExpectSameGraphical(changed.graphical, fresh.graphical);
         ExpectSameProof(changed.proof, fresh.proof);
@@ -201,21 +200,22 @@ TEST(TResultCache, SameObjectWhileNothingChanged)
     TResultCache cache;
     TComponent c(componentfields::Base());
     const TResults* first = &cache.Get(c);
-    const double* samples = first->graphical.sampleTemps.data();
-    const double* mu = first->proof.mu.data();
+    EXPECT_EQ(cache.GetGraphicalRuns(), 1);
+    EXPECT_EQ(cache.GetProofRuns(), 1);
 
     EXPECT_EQ(&cache.Get(c), first);
-    EXPECT_EQ(cache.Get(c).graphical.sampleTemps.data(), samples);
     // Another component with the same inputs (the sweep's backup, undo's
     // snapshot) finds the same results.
     const TComponent copy(c);
-    EXPECT_EQ(cache.Get(copy).graphical.sampleTemps.data(), samples);
+    EXPECT_EQ(&cache.Get(copy), first);
     c.Restore(copy.GetData());
-    EXPECT_EQ(cache.Get(c).graphical.sampleTemps.data(), samples);
+    cache.Get(c);
+    EXPECT_EQ(cache.GetGraphicalRuns(), 1);
 
     // A climate step of the simulation keeps the proof: it reads only the
     // layers, the kind and its settings.
     c.SetInsideTemp(24);
-    EXPECT_NE(cache.Get(c).graphical.sampleTemps.data(), samples);
-    EXPECT_EQ(cache.Get(c).proof.mu.data(), mu);
+    cache.Get(c);
+    EXPECT_EQ(cache.GetGraphicalRuns(), 2);
+    EXPECT_EQ(cache.GetProofRuns(), 1);
 }
