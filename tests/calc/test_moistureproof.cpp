@@ -4,6 +4,8 @@
 #include "model/numtext.h"
 #include "format/proofsentences.h"
 
+#include "prooflayers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,25 +18,8 @@
 
 namespace {
 
-struct L
-{
-    double d, lambda, muMin, muMax;
-    const char* name = "";
-    TLayerClass cls = TLayerClass::None;
-    double density = 0.0;
-};
-
-TLayerList Layers(const std::vector<L>& layers)
-{
-    TLayerList list;
-    for (const L& l : layers) {
-        TLayer layer(l.d, l.lambda, wxString::FromUTF8(l.name), l.muMin, l.muMax);
-        layer.SetProofClass(l.cls);
-        layer.SetDensity(l.density);
-        list.Insert(list.GetCount(), layer);
-    }
-    return list;
-}
+using prooflayers::L;
+using prooflayers::Layers;
 
 TProofSettings Settings(TProofNorm norm = TProofNorm::Din2018, int roof = -1, bool dark = false)
 {

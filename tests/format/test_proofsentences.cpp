@@ -5,6 +5,8 @@
 #include "calc/moistureproof.h"
 #include "model/numtext.h"
 
+#include "prooflayers.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,25 +79,8 @@ struct Reason
     }
 };
 
-struct L
-{
-    double d, lambda, muMin, muMax;
-    const char* name = "";
-    TLayerClass cls = TLayerClass::None;
-    double density = 0.0;
-};
-
-TLayerList Layers(const std::vector<L>& layers)
-{
-    TLayerList list;
-    for (const L& l : layers) {
-        TLayer layer(l.d, l.lambda, wxString::FromUTF8(l.name), l.muMin, l.muMax);
-        layer.SetProofClass(l.cls);
-        layer.SetDensity(l.density);
-        list.Insert(list.GetCount(), layer);
-    }
-    return list;
-}
+using prooflayers::L;
+using prooflayers::Layers;
 
 const TLayerClass none = TLayerClass::None;
 const TLayerClass inactive = TLayerClass::CapillaryInactive;
