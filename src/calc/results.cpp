@@ -4,6 +4,8 @@
 
 TProofResult ComputeProof(const TComponent& component)
 {
+    if (component.GetLayers()->GetCount() == 0)
+        return TProofResult();
     return ComputeMoistureProof(*component.GetLayers(), component.GetType(),
                                 component.GetProofSettings());
 }
@@ -12,8 +14,7 @@ TResults ComputeResults(const TComponent& component)
 {
     TResults r;
     r.graphical = ComputeGraphical(component);
-    if (component.GetLayers()->GetCount() > 0)
-        r.proof = ComputeProof(component);
+    r.proof = ComputeProof(component);
     return r;
 }
 
@@ -27,9 +28,9 @@ const TResults& TResultCache::Get(const TComponent& component)
     // Only the layers, the kind and the proof's settings enter the proof.
     if (!m_for || !(m_for->layers == data.layers) || m_for->type != data.type ||
         m_for->proof != data.proof) {
-        m_results.proof = data.layers.GetCount() > 0 ? ComputeProof(component) : TProofResult();
+        m_results.proof = ComputeProof(component);
         ++m_proofRuns;
     }
-    m_for = std::make_unique<TComponentData>(data);
+    m_for = data;
     return m_results;
 }

@@ -7,7 +7,7 @@
 #include "calc/moistureproof.h"
 #include "model/component.h"
 
-#include <memory>
+#include <optional>
 
 // Every result of one state of a component.
 struct TResults
@@ -20,7 +20,7 @@ struct TResults
 
 // The results of a component's inputs as they are.
 TResults ComputeResults(const TComponent& component);
-// The moisture proof alone.
+// The moisture proof alone; not computed for a component without layers.
 TProofResult ComputeProof(const TComponent& component);
 
 // The results of the inputs last asked for, computed again only when the
@@ -38,7 +38,7 @@ public:
 private:
     // The inputs the results were computed from; the proof depends on fewer
     // of them and is kept while they stay.
-    std::unique_ptr<TComponentData> m_for;
+    std::optional<TComponentData> m_for;
     TResults m_results;
     long m_graphicalRuns = 0;
     long m_proofRuns = 0;

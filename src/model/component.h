@@ -91,7 +91,6 @@ public:
     double GetOutsideHumidity() const { return m_data.climate.outside.humidity; }
     double GetRsi() const { return m_data.rsi; }
     double GetRse() const { return m_data.rse; }
-    const TClimate& GetEvaporationClimate() const { return m_data.evaporationClimate; }
     double GetEvapTempInside() const { return m_data.evaporationClimate.inside.temp; }
     double GetEvapTempOutside() const { return m_data.evaporationClimate.outside.temp; }
     double GetEvapHumidityInside() const { return m_data.evaporationClimate.inside.humidity; }
@@ -106,7 +105,6 @@ public:
 
     // Plain setters: they store, nothing else.
     void SetData(const TComponentData& data) { m_data = data; }
-    void SetClimateValues(const TClimate& climate) { m_data.climate = climate; }
     void SetInsideTemp(double v) { m_data.climate.inside.temp = v; }
     void SetOutsideTemp(double v) { m_data.climate.outside.temp = v; }
     void SetInsideHumidity(double v) { m_data.climate.inside.humidity = v; }
