@@ -18,6 +18,14 @@ void TComponent::ChangeProofSettings(const TProofSettings& s)
     NotifyRecalculated();
 }
 
+void TComponent::Change(const TComponentData& data)
+{
+    m_data = data;
+    if (m_listener)
+        m_listener->ComponentModified();
+    NotifyRecalculated();
+}
+
 void TComponent::ApplyClimate(bool modify, const TClimate& climate, int type)
 {
     m_data.climate = climate;

@@ -4,6 +4,7 @@
 #define TKV_MODEL_COMPONENT_H
 
 #include "model/climate.h"
+#include "model/componentsettings.h"
 #include "model/componenttype.h"
 #include "model/layer.h"
 #include "model/proofsettings.h"
@@ -42,6 +43,9 @@ struct TComponentData
     double condHours = 1440.0;
     double evapHours = 2160.0;
     TProofSettings proof;
+    THeatSettings heat;
+    TMonthlySettings monthly;
+    TProjectData project;
 
     // Sets the kind and, for a known kind, its surface resistances.
     void SetTypeWithResistances(int kind);
@@ -51,7 +55,8 @@ struct TComponentData
         return layers == o.layers && climate == o.climate && climateGiven == o.climateGiven &&
                type == o.type && rsi == o.rsi && rse == o.rse &&
                evaporationClimate == o.evaporationClimate && condHours == o.condHours &&
-               evapHours == o.evapHours && proof == o.proof;
+               evapHours == o.evapHours && proof == o.proof && heat == o.heat &&
+               monthly == o.monthly && project == o.project;
     }
     bool operator!=(const TComponentData& o) const { return !(*this == o); }
 };
@@ -102,6 +107,9 @@ public:
     bool IsValid() const { return m_data.climateGiven; }
     const TLayerList* GetLayers() const { return &m_data.layers; }
     const TProofSettings& GetProofSettings() const { return m_data.proof; }
+    const THeatSettings& GetHeatSettings() const { return m_data.heat; }
+    const TMonthlySettings& GetMonthlySettings() const { return m_data.monthly; }
+    const TProjectData& GetProjectData() const { return m_data.project; }
 
     // Plain setters: they store, nothing else.
     void SetData(const TComponentData& data) { m_data = data; }
@@ -114,6 +122,9 @@ public:
     void SetType(int type) { m_data.type = type; }
     void SetValid(bool valid) { m_data.climateGiven = valid; }
     void SetProofSettings(const TProofSettings& s) { m_data.proof = s; }
+    void SetHeatSettings(const THeatSettings& s) { m_data.heat = s; }
+    void SetMonthlySettings(const TMonthlySettings& s) { m_data.monthly = s; }
+    void SetProjectData(const TProjectData& p) { m_data.project = p; }
     void SetLayersOnly(TLayerList layers) { m_data.layers = std::move(layers); }
     // Sets the kind and, for a known kind, its surface resistances; stores
     // only, like the plain setters.
@@ -122,6 +133,9 @@ public:
     // A user's change of the proof settings: stores, reports the
     // modification and has the results follow.
     void ChangeProofSettings(const TProofSettings& s);
+    // A user's change of any inputs at once (a settings dialog, a layer's
+    // further data): stores, reports the modification, results follow.
+    void Change(const TComponentData& data);
     // Takes the climate and the kind with its resistances, marks the climate
     // given and, with layers, has the results follow (reporting the
     // modification when asked).

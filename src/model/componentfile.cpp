@@ -5,6 +5,7 @@
 #include "fileio/wholefile.h"
 #include "model/component.h"
 #include "model/numtext.h"
+#include "model/plausibility.h"
 
 #include <cerrno>
 #include <climits>
@@ -93,6 +94,14 @@ public:
         return std::isinf(v) ? std::nan("") : v;
     }
 
+    // Whether the values have run out: the end, or a section's "[" where a
+    // number should stand.
+    bool AtSectionOrEnd()
+    {
+        SkipBlanks();
+        return AtEnd() || m_s[m_pos] == '[';
+    }
+
     // Everything up to the line end, blanks included; the line end is consumed.
     std::string ReadLine()
     {
@@ -127,6 +136,17 @@ int ClampToInt(long v)
     if (v < INT_MIN)
         return INT_MIN;
     return static_cast<int>(v);
+}
+
+// A header or layer value as "%f" writes it, unless "%f" would change it (a
+// foil's 4e-07 m would become 0.000000): then with the fewest digits that
+// read back exactly.
+std::string FixedNumber(double v)
+{
+    const std::string fixed = CFormatStd("%f", v);
+    if (CStringToDouble(fixed) == v)
+        return fixed;
+    return ShortNumber(v);
 }
 
 void AppendLine(std::string& out, const std::string& line)
@@ -171,9 +191,118 @@ void AppendProofSection(std::string& s, const TComponent& c)
         line += kLayerClassKeys[static_cast<int>(l->GetProofClass())];
         line += ';';
         if (l->GetDensity() > 0.0)
-            line += CFormatStd("%g", l->GetDensity());
+            line += ShortNumber(l->GetDensity());
         AppendLine(s, line);
     }
+}
+
+// Optional sections after the proof, each for one concern; each is written
+// only when it holds something.
+const char kHeatSection[] = "[Waermeschutz]";
+const char kStorageSection[] = "[Speicher]";
+const char kMonthlySection[] = "[Monatsverfahren]";
+const char kProjectSection[] = "[Projekt]";
+
+const char* const kAirKeys[] = {"", "ruhend", "schwach", "stark"};
+
+std::string Cp1252(const wxString& text)
+{
+    std::string bytes;
+    ToCp1252(text, &bytes, nullptr); // checked by SaveRefusal
+    return bytes;
+}
+
+void AppendHeatSection(std::string& s, const TComponent& c)
+{
+    const THeatSettings& heat = c.GetHeatSettings();
+    const TLayerList& layers = *c.GetLayers();
+    bool any = heat.categoryGiven;
+    for (int k = 0; k < layers.GetCount(); ++k)
+        any = any || layers.GetAt(k)->IsInhomogeneous() || layers.GetAt(k)->GetAirLayer().IsSet();
+    if (!any)
+        return;
+    AppendLine(s, kHeatSection);
+    if (heat.categoryGiven)
+        AppendLine(s, std::string("Anforderung=") + RequirementKey(heat.category));
+    for (int k = 0; k < layers.GetCount(); ++k) {
+        const TLayer* l = layers.GetAt(k);
+        if (l->IsInhomogeneous()) {
+            const TLayerBridge& b = l->GetBridge();
+            std::string line = CFormatStd("Gefach%d=", k + 1) + Cp1252(b.material) + ';' +
+                               ShortNumber(b.lambda) + ';' + ShortNumber(b.fraction);
+            if (!b.group.empty() || b.density > 0.0 || b.specificHeat > 0.0)
+                line += ';' + Cp1252(b.group);
+            if (b.density > 0.0 || b.specificHeat > 0.0)
+                line += ';' + (b.density > 0.0 ? ShortNumber(b.density) : std::string());
+            if (b.specificHeat > 0.0)
+                line += ';' + ShortNumber(b.specificHeat);
+            AppendLine(s, line);
+        }
+        const TAirLayer& air = l->GetAirLayer();
+        if (air.IsSet()) {
+            std::string line = CFormatStd("Luftschicht%d=", k + 1);
+            line += kAirKeys[static_cast<int>(air.kind)];
+            if (air.kind == TAirLayerKind::SlightlyVentilated)
+                line += ';' + ShortNumber(air.openingArea);
+            AppendLine(s, line);
+        }
+    }
+}
+
+void AppendStorageSection(std::string& s, const TComponent& c)
+{
+    const TLayerList& layers = *c.GetLayers();
+    bool any = false;
+    for (int k = 0; k < layers.GetCount(); ++k)
+        any = any || layers.GetAt(k)->GetSpecificHeat() > 0.0;
+    if (!any)
+        return;
+    AppendLine(s, kStorageSection);
+    for (int k = 0; k < layers.GetCount(); ++k) {
+        const TLayer* l = layers.GetAt(k);
+        if (!(l->GetDensity() > 0.0) && !(l->GetSpecificHeat() > 0.0))
+            continue;
+        AppendLine(s, CFormatStd("Schicht%d=", k + 1) +
+                          (l->GetDensity() > 0.0 ? ShortNumber(l->GetDensity()) : "") + ';' +
+                          (l->GetSpecificHeat() > 0.0 ? ShortNumber(l->GetSpecificHeat()) : ""));
+    }
+}
+
+void AppendMonthlySection(std::string& s, const TComponent& c)
+{
+    const TMonthlySettings& m = c.GetMonthlySettings();
+    if (m.IsDefault())
+        return;
+    AppendLine(s, kMonthlySection);
+    if (!m.climate.empty())
+        AppendLine(s, "Klima=" + Cp1252(m.climate));
+    if (m.humidityClass > 0)
+        AppendLine(s, CFormatStd("Klasse=%d", m.humidityClass));
+    else
+        AppendLine(s, "Innen=" + ShortNumber(m.inside.temp) + ';' + ShortNumber(m.inside.humidity));
+}
+
+struct TProjectKey
+{
+    const char* key;
+    wxString TProjectData::*field;
+};
+
+const TProjectKey kProjectKeys[] = {{"Bauvorhaben", &TProjectData::site},
+                                    {"Bauteil", &TProjectData::component},
+                                    {"Bearbeiter", &TProjectData::author},
+                                    {"Datum", &TProjectData::date},
+                                    {"Bemerkung", &TProjectData::remark}};
+
+void AppendProjectSection(std::string& s, const TComponent& c)
+{
+    const TProjectData& p = c.GetProjectData();
+    if (p.IsEmpty())
+        return;
+    AppendLine(s, kProjectSection);
+    for (const TProjectKey& k : kProjectKeys)
+        if (!(p.*k.field).empty())
+            AppendLine(s, std::string(k.key) + '=' + Cp1252(p.*k.field));
 }
 
 std::string Trimmed(const std::string& text)
@@ -228,6 +357,211 @@ void ApplyProofLine(const std::string& line, TProofSettings& p, TLayerList& laye
         }
     }
 }
+
+bool SectionNumber(const std::string& text, double* v)
+{
+    static const TNumberSyntax kNumber{".", true, true, TNumberSyntax::AnyExponent};
+    const std::string t = Trimmed(text);
+    std::string normal;
+    if (t.empty() || ScanNumber(t, 0, kNumber, &normal) != t.size())
+        return false;
+    *v = CStringToDouble(normal);
+    return std::isfinite(*v);
+}
+
+std::vector<std::string> SplitFields(const std::string& value)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        const size_t semi = value.find(';', start);
+        out.push_back(value.substr(start, semi == std::string::npos ? semi : semi - start));
+        if (semi == std::string::npos)
+            return out;
+        start = semi + 1;
+    }
+}
+
+// "Schicht12" -> 12 with prefix "Schicht"; 0 when the key is not of that form.
+long LayerKey(const std::string& key, const std::string& prefix)
+{
+    if (key.compare(0, prefix.size(), prefix) != 0 || key.size() == prefix.size() ||
+        key.size() > prefix.size() + 7 ||
+        key.find_first_not_of("0123456789", prefix.size()) != std::string::npos)
+        return 0;
+    return CStringToLong(key.substr(prefix.size()));
+}
+
+// Reads the sections after the layers: each line goes to the section it
+// stands in; what does not read is left out, and what reads but is not
+// plausible is refused with the dialog's text in *notes.
+class TSectionReader
+{
+public:
+    TSectionReader(TComponentData& data, std::vector<wxString>* notes)
+        : m_data(data),
+          m_notes(notes),
+          m_storageDensity(static_cast<size_t>(data.layers.GetCount()), 0.0)
+    {
+    }
+
+    void Line(const std::string& line)
+    {
+        if (line[0] == '[') {
+            m_section = line;
+            return;
+        }
+        const size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            return;
+        const std::string key = Trimmed(line.substr(0, eq));
+        const std::string value = Trimmed(line.substr(eq + 1));
+        if (m_section == kProofSection)
+            ApplyProofLine(line, m_data.proof, m_data.layers);
+        else if (m_section == kHeatSection)
+            Heat(key, value);
+        else if (m_section == kStorageSection)
+            Storage(key, value);
+        else if (m_section == kMonthlySection)
+            Monthly(key, value);
+        else if (m_section == kProjectSection)
+            Project(key, line.substr(eq + 1));
+    }
+
+    // The storage section's density wins over the proof's.
+    void Finish()
+    {
+        for (int k = 0; k < m_data.layers.GetCount(); ++k)
+            if (m_storageDensity[static_cast<size_t>(k)] > 0.0)
+                m_data.layers.GetAt(k)->SetDensity(m_storageDensity[static_cast<size_t>(k)]);
+    }
+
+private:
+    TLayer* Layer(long k)
+    {
+        return k >= 1 && k <= m_data.layers.GetCount()
+                   ? m_data.layers.GetAt(static_cast<int>(k - 1))
+                   : nullptr;
+    }
+
+    // Takes the changed layer only when its new values are plausible.
+    bool Take(TLayer* layer, const TLayer& changed, long k)
+    {
+        const std::vector<TPlausibilityFault> faults =
+            CheckLayerExtras(changed, static_cast<int>(k - 1));
+        if (faults.empty()) {
+            *layer = changed;
+            return true;
+        }
+        if (m_notes)
+            for (const TPlausibilityFault& f : faults)
+                m_notes->push_back(f.text);
+        return false;
+    }
+
+    void Heat(const std::string& key, const std::string& value)
+    {
+        if (key == "Anforderung") {
+            TRequirementCategory category;
+            if (FindRequirementCategory(value, &category)) {
+                m_data.heat.categoryGiven = true;
+                m_data.heat.category = category;
+            }
+        } else if (const long k = LayerKey(key, "Gefach")) {
+            TLayer* l = Layer(k);
+            const std::vector<std::string> f = SplitFields(value);
+            TLayerBridge b;
+            if (!l || f.size() < 3 || !SectionNumber(f[1], &b.lambda) ||
+                !SectionNumber(f[2], &b.fraction))
+                return;
+            b.material = FromCp1252(f[0]);
+            if (f.size() > 3)
+                b.group = FromCp1252(Trimmed(f[3]));
+            if (f.size() > 4 && !Trimmed(f[4]).empty() && !SectionNumber(f[4], &b.density))
+                return;
+            if (f.size() > 5 && !Trimmed(f[5]).empty() && !SectionNumber(f[5], &b.specificHeat))
+                return;
+            TLayer changed = *l;
+            changed.SetBridge(b);
+            Take(l, changed, k);
+        } else if (const long n = LayerKey(key, "Luftschicht")) {
+            TLayer* l = Layer(n);
+            const std::vector<std::string> f = SplitFields(value);
+            if (!l)
+                return;
+            TAirLayer air;
+            for (int i = 1; i < 4; ++i)
+                if (Trimmed(f[0]) == kAirKeys[i])
+                    air.kind = static_cast<TAirLayerKind>(i);
+            if (!air.IsSet())
+                return;
+            if (air.kind == TAirLayerKind::SlightlyVentilated &&
+                (f.size() < 2 || !SectionNumber(f[1], &air.openingArea)))
+                return;
+            TLayer changed = *l;
+            changed.SetAirLayer(air);
+            Take(l, changed, n);
+        }
+    }
+
+    void Storage(const std::string& key, const std::string& value)
+    {
+        const long k = LayerKey(key, "Schicht");
+        TLayer* l = Layer(k);
+        const std::vector<std::string> f = SplitFields(value);
+        if (!l || f.size() < 2)
+            return;
+        double rho = 0.0, heat = 0.0;
+        if ((!Trimmed(f[0]).empty() && !SectionNumber(f[0], &rho)) ||
+            (!Trimmed(f[1]).empty() && !SectionNumber(f[1], &heat)))
+            return;
+        TLayer changed = *l;
+        if (rho != 0.0)
+            changed.SetDensity(rho);
+        changed.SetSpecificHeat(heat);
+        if (Take(l, changed, k) && rho != 0.0)
+            m_storageDensity[static_cast<size_t>(k - 1)] = rho;
+    }
+
+    void Monthly(const std::string& key, const std::string& value)
+    {
+        TMonthlySettings& m = m_data.monthly;
+        if (key == "Klima") {
+            m.climate = FromCp1252(value);
+        } else if (key == "Klasse") {
+            const long n = value.size() == 1 ? CStringToLong(value) : 0;
+            if (n >= 1 && n <= 5)
+                m.humidityClass = static_cast<int>(n);
+        } else if (key == "Innen") {
+            const std::vector<std::string> f = SplitFields(value);
+            TAir inside;
+            if (f.size() != 2 || !SectionNumber(f[0], &inside.temp) ||
+                !SectionNumber(f[1], &inside.humidity))
+                return;
+            TClimate climate{inside, inside};
+            const std::vector<TPlausibilityFault> faults = CheckClimate(climate);
+            if (!faults.empty()) {
+                if (m_notes)
+                    m_notes->push_back(wxString::FromUTF8("Monatsverfahren: ") + faults[0].text);
+                return;
+            }
+            m.inside = inside;
+            m.humidityClass = 0;
+        }
+    }
+
+    void Project(const std::string& key, const std::string& rawValue)
+    {
+        for (const TProjectKey& k : kProjectKeys)
+            if (key == k.key)
+                m_data.project.*k.field = FromCp1252(rawValue);
+    }
+
+    TComponentData& m_data;
+    std::vector<wxString>* m_notes;
+    std::vector<double> m_storageDensity;
+    std::string m_section;
+};
 
 wxString TooLargeReason()
 {
@@ -309,11 +643,55 @@ wxString SaveRefusal(const TComponent& c)
                                    "oder ein Nullzeichen, das die Bauteildatei nicht speichern "
                                    "kann."),
                 k + 1);
+        const TLayerBridge& b = l->GetBridge();
+        if (l->IsInhomogeneous()) {
+            const wxString texts[] = {b.material, b.group};
+            for (const wxString& text : texts) {
+                if (!ToCp1252(text, &name, &bad) ||
+                    name.find_first_of(std::string("\r\n\0;", 4)) != std::string::npos)
+                    return CFormat("Schicht %d: ", k + 1) +
+                           wxString::FromUTF8("Name oder Gruppe des zweiten Materials "
+                                              "enthält ein Zeichen, das die Bauteildatei nicht "
+                                              "speichern kann (Semikolon, Zeilenumbruch oder "
+                                              "außerhalb Windows-1252).");
+            }
+        }
+        const std::vector<TPlausibilityFault> extras = CheckLayerExtras(*l, k);
+        if (!extras.empty())
+            return extras[0].text + wxString::FromUTF8(". Die Datei wurde nicht gespeichert.");
     }
+    const TProjectData& p = c.GetProjectData();
+    for (const TProjectKey& k : kProjectKeys) {
+        std::string bytes;
+        wxString bad;
+        if (!ToCp1252(p.*k.field, &bytes, &bad) ||
+            bytes.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+            return wxString::Format(
+                wxString::FromUTF8("Projektangaben: \"%s\" enthält ein Zeichen, das die "
+                                   "Bauteildatei nicht speichern kann (Zeilenumbruch oder "
+                                   "außerhalb Windows-1252)."),
+                k.key);
+    }
+    std::string climateName;
+    wxString bad;
+    if (!ToCp1252(c.GetMonthlySettings().climate, &climateName, &bad) ||
+        climateName.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+        return wxString::FromUTF8("Monatsverfahren: Der Klimaname enthält ein Zeichen, das die "
+                                  "Bauteildatei nicht speichern kann.");
     return wxString();
 }
 
 } // namespace
+
+std::string ShortNumber(double v)
+{
+    for (int digits = 6; digits < 17; ++digits) {
+        const std::string text = CFormatStd("%.*g", digits, v);
+        if (CStringToDouble(text) == v)
+            return text;
+    }
+    return CFormatStd("%.17g", v);
+}
 
 bool ToCp1252(const wxString& text, std::string* out, wxString* badChar)
 {
@@ -354,10 +732,10 @@ bool WriteComponentFile(const TComponent& c, std::string* out, wxString* error)
     }
     std::string s;
     AppendLine(s, c.IsValid() ? "1" : "0");
-    AppendLine(s, CFormatStd("%f", c.GetOutsideTemp()));
-    AppendLine(s, CFormatStd("%f", c.GetInsideTemp()));
-    AppendLine(s, CFormatStd("%f", c.GetOutsideHumidity()));
-    AppendLine(s, CFormatStd("%f", c.GetInsideHumidity()));
+    AppendLine(s, FixedNumber(c.GetOutsideTemp()));
+    AppendLine(s, FixedNumber(c.GetInsideTemp()));
+    AppendLine(s, FixedNumber(c.GetOutsideHumidity()));
+    AppendLine(s, FixedNumber(c.GetInsideHumidity()));
     AppendLine(s, CFormatStd("%ld", static_cast<long>(c.GetType())));
     const TLayerList& layers = *c.GetLayers();
     AppendLine(s, CFormatStd("%ld", static_cast<long>(layers.GetCount())));
@@ -365,19 +743,23 @@ bool WriteComponentFile(const TComponent& c, std::string* out, wxString* error)
         const TLayer* l = layers.GetAt(k);
         std::string name;
         ToCp1252(l->GetMaterial(), &name, nullptr); // checked by SaveRefusal
-        AppendLine(s, CFormatStd("%f", l->GetThickness()));
+        AppendLine(s, FixedNumber(l->GetThickness()));
         AppendLine(s, name);
-        AppendLine(s, CFormatStd("%f", l->GetLambda()));
-        AppendLine(s, CFormatStd("%f", l->GetMuMin()));
-        AppendLine(s, CFormatStd("%f", l->GetMuMax()));
+        AppendLine(s, FixedNumber(l->GetLambda()));
+        AppendLine(s, FixedNumber(l->GetMuMin()));
+        AppendLine(s, FixedNumber(l->GetMuMax()));
     }
     if (HasProofData(c))
         AppendProofSection(s, c);
+    AppendHeatSection(s, c);
+    AppendStorageSection(s, c);
+    AppendMonthlySection(s, c);
+    AppendProjectSection(s, c);
     *out = std::move(s);
     return true;
 }
 
-bool ReadComponentFile(const std::string& bytes, TComponent& c, wxString* error)
+bool ReadComponentFile(const std::string& bytes, TComponent& c, wxString* error, TReadNotes* notes)
 {
     wxString refusal = NotAComponentFile(bytes);
     if (!refusal.empty()) {
@@ -402,32 +784,48 @@ bool ReadComponentFile(const std::string& bytes, TComponent& c, wxString* error)
             *error = CFormat("zu viele Schichten (%ld, höchstens %d)", count, kMaxLayers);
         return false;
     }
-    TLayerList list;
+    // A count beyond the layers present stops at the end of the file or at
+    // a section, so that a short count never swallows a section.
+    TComponentData data;
     for (long k = 0; k < count; ++k) {
-        // A count beyond the layers present stops at the end of the file.
-        r.SkipBlanks();
-        if (r.AtEnd())
+        if (r.AtSectionOrEnd()) {
+            if (notes) {
+                notes->incomplete = true;
+                notes->messages.push_back(
+                    count - k == 1 ? CFormat("Datei unvollständig: Schicht %ld fehlt", k + 1)
+                                   : CFormat("Datei unvollständig: Schichten %ld bis %ld fehlen",
+                                             k + 1, count));
+            }
             break;
+        }
         const double thickness = r.ReadReal();
         const wxString material = FromCp1252(r.ReadLine());
-        const double lambda = r.ReadReal();
-        const double muMin = r.ReadReal();
-        const double muMax = r.ReadReal();
-        list.Insert(list.GetCount(), TLayer(thickness, lambda, material, muMin, muMax));
+        bool complete = true;
+        double values[3] = {0.0, 0.0, 0.0}; // lambda, µ min, µ max
+        for (double& v : values) {
+            complete = complete && !r.AtSectionOrEnd();
+            if (complete)
+                v = r.ReadReal();
+        }
+        if (!complete && notes) {
+            notes->incomplete = true;
+            notes->messages.push_back(
+                CFormat("Datei unvollständig: Schicht %ld ist unvollständig", k + 1));
+        }
+        data.layers.Insert(data.layers.GetCount(),
+                           TLayer(thickness, values[0], material, values[1], values[2]));
+        if (!complete)
+            break;
     }
 
     // Sections after the last layer.
-    TProofSettings proof;
-    bool inSection = false;
+    TSectionReader sections(data, notes ? &notes->messages : nullptr);
     while (!r.AtEnd()) {
         const std::string line = Trimmed(r.ReadLine());
-        if (line.empty())
-            continue;
-        if (line[0] == '[')
-            inSection = line == kProofSection;
-        else if (inSection)
-            ApplyProofLine(line, proof, list);
+        if (!line.empty())
+            sections.Line(line);
     }
+    sections.Finish();
 
     if (flag != 0) {
         c.SetOutsideTemp(ta);
@@ -437,12 +835,16 @@ bool ReadComponentFile(const std::string& bytes, TComponent& c, wxString* error)
         c.SetTypeWithResistances(type);
         c.SetValid(true);
     }
-    c.SetProofSettings(proof);
-    c.SetLayers(std::move(list));
+    c.SetProofSettings(data.proof);
+    c.SetHeatSettings(data.heat);
+    c.SetMonthlySettings(data.monthly);
+    c.SetProjectData(data.project);
+    c.SetLayers(std::move(data.layers));
     return true;
 }
 
-std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::string* error)
+std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::string* error,
+                                              TReadNotes* notes)
 {
     std::string bytes;
     int err = 0;
@@ -452,7 +854,7 @@ std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::stri
     }
     auto c = std::make_unique<TComponent>();
     wxString why;
-    if (!ReadComponentFile(bytes, *c, &why)) {
+    if (!ReadComponentFile(bytes, *c, &why, notes)) {
         *error = ToUtf8(why);
         return nullptr;
     }

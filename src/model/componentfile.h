@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class TComponent;
 
@@ -25,6 +26,15 @@ constexpr size_t kMaxComponentFileBytes = 16 * 1024 * 1024;
 // the layer and the value.
 bool WriteComponentFile(const TComponent& component, std::string* out, wxString* error);
 
+// What reading a file noticed without refusing it: German messages for the
+// user (a missing layer, an implausible value left out), and whether the
+// file is shorter than it says, so that the program opens it as modified.
+struct TReadNotes
+{
+    std::vector<wxString> messages;
+    bool incomplete = false;
+};
+
 // Reads a component file into a freshly created component: the climate and
 // type through the plain setters, then the layers through SetLayers.
 // Refuses, leaving the component untouched, what cannot be a component file:
@@ -33,12 +43,20 @@ bool WriteComponentFile(const TComponent& component, std::string* out, wxString*
 // (German, without the file's name) then says why. Otherwise never fails on
 // content: what is missing or wrong reads as 0 or empty, a number too large
 // for a double as NaN.
-bool ReadComponentFile(const std::string& bytes, TComponent& component, wxString* error = nullptr);
+// A layer count beyond the layers present ends at the end of the file or at
+// a line starting with "[". *notes, when given, receives what was noticed.
+bool ReadComponentFile(const std::string& bytes, TComponent& component, wxString* error = nullptr,
+                       TReadNotes* notes = nullptr);
 
 // Loads a component file exactly as the program does: a new document's
 // component, the same reader, SetLayers after the setters. Returns null and
 // fills *error (UTF-8) when the file cannot be read or is refused.
-std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::string* error);
+std::unique_ptr<TComponent> LoadComponentFile(const std::string& path, std::string* error,
+                                              TReadNotes* notes = nullptr);
+
+// A number for a section's value: the fewest digits (from 6) that read back
+// exactly, point decimals.
+std::string ShortNumber(double v);
 
 // Windows-1252 <-> Unicode. ToCp1252 fails when a character has no byte.
 bool ToCp1252(const wxString& text, std::string* out, wxString* badChar);

@@ -56,23 +56,54 @@ wxString ComponentTypeName(int type)
     return t ? wxString::FromUTF8(t->name) : wxString();
 }
 
+namespace {
+
+struct TRequirementRow
+{
+    TRequirementCategory category;
+    const char* key;
+    const char* name;
+};
+
+const TRequirementRow kRequirements[kRequirementCategoryCount] = {
+    {R::OuterWall, "aussenwand", "Außenwand"},
+    {R::Roof, "dach", "Dach"},
+    {R::FlatRoof, "flachdach", "Flachdach"},
+    {R::TopCeiling, "oberste_geschossdecke", "oberste Geschossdecke"},
+    {R::KneeWall, "abseitenwand", "Abseitenwand"},
+    {R::BasementCeiling, "kellerdecke", "Kellerdecke"},
+    {R::GroundSlab, "bodenplatte", "Bodenplatte"},
+    {R::WallToGround, "wand_erdreich", "Wand gegen Erdreich"},
+    {R::CeilingOutsideAir, "decke_aussenluft", "Decke gegen Außenluft"},
+    {R::None, "keine", "keine"},
+};
+
+const TRequirementRow& RequirementRow(TRequirementCategory category)
+{
+    for (const TRequirementRow& row : kRequirements)
+        if (row.category == category)
+            return row;
+    return kRequirements[kRequirementCategoryCount - 1];
+}
+
+} // namespace
+
 const char* RequirementKey(TRequirementCategory category)
 {
-    switch (category) {
-    case R::None:
-        return "keine";
-    case R::OuterWall:
-        return "aussenwand";
-    case R::WallToGround:
-        return "wand_erdreich";
-    case R::Roof:
-        return "dach";
-    case R::BasementCeiling:
-        return "kellerdecke";
-    case R::CeilingOutsideAir:
-        return "decke_aussenluft";
-    case R::GroundSlab:
-        return "bodenplatte";
-    }
-    return "keine";
+    return RequirementRow(category).key;
+}
+
+const char* RequirementName(TRequirementCategory category)
+{
+    return RequirementRow(category).name;
+}
+
+bool FindRequirementCategory(const std::string& key, TRequirementCategory* category)
+{
+    for (const TRequirementRow& row : kRequirements)
+        if (key == row.key) {
+            *category = row.category;
+            return true;
+        }
+    return false;
 }

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 // Direction of the heat flow through the component after DIN EN ISO 6946.
 enum class THeatFlow
 {
@@ -25,8 +27,13 @@ enum class TRequirementCategory
     Roof,              // "dach"
     BasementCeiling,   // "kellerdecke"
     CeilingOutsideAir, // "decke_aussenluft"
-    GroundSlab         // "bodenplatte"
+    GroundSlab,        // "bodenplatte"
+    FlatRoof,          // "flachdach"
+    TopCeiling,        // "oberste_geschossdecke"
+    KneeWall           // "abseitenwand"
 };
+
+constexpr int kRequirementCategoryCount = 10;
 
 struct TComponentType
 {
@@ -61,5 +68,9 @@ wxString ComponentTypeName(int type);
 
 // "keine", "aussenwand", ...: the key of a category in files and JSON.
 const char* RequirementKey(TRequirementCategory category);
+// The category with that key; false for an unknown key.
+bool FindRequirementCategory(const std::string& key, TRequirementCategory* category);
+// "Außenwand", "Dach", ...: the category's name for display (UTF-8).
+const char* RequirementName(TRequirementCategory category);
 
 #endif

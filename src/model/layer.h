@@ -17,6 +17,54 @@ enum class TLayerClass
     WoodBased          // "Holzwerkstoff"
 };
 
+// A second material over part of a layer's area: studs, rafters, battens,
+// joists. The layer's own values hold over the rest (the panel).
+struct TLayerBridge
+{
+    wxString material;
+    double lambda = 0.0;   // W/(m*K)
+    double fraction = 0.0; // share of the area, 0 < f < 1; 0: no second material
+    // Layers with the same non-empty group share one section pattern (the
+    // rafter through the insulation and the gap beside it); an empty group
+    // is independent of every other layer.
+    wxString group;
+    double density = 0.0;      // kg/m^3; 0 when unknown
+    double specificHeat = 0.0; // J/(kg*K); 0 when unknown
+
+    bool IsSet() const { return fraction > 0.0; }
+    bool operator==(const TLayerBridge& o) const
+    {
+        return material == o.material && lambda == o.lambda && fraction == o.fraction &&
+               group == o.group && density == o.density && specificHeat == o.specificHeat;
+    }
+    bool operator!=(const TLayerBridge& o) const { return !(*this == o); }
+};
+
+// An air layer after DIN EN ISO 6946: its thermal resistance comes from the
+// standard, not from d/lambda.
+enum class TAirLayerKind
+{
+    None,
+    Unventilated,       // "ruhend"
+    SlightlyVentilated, // "schwach", with the opening area
+    WellVentilated      // "stark"
+};
+
+struct TAirLayer
+{
+    TAirLayerKind kind = TAirLayerKind::None;
+    // Opening area Av of a slightly ventilated layer: mm^2 per m of length
+    // (vertical layers) or per m^2 of area (horizontal layers).
+    double openingArea = 0.0;
+
+    bool IsSet() const { return kind != TAirLayerKind::None; }
+    bool operator==(const TAirLayer& o) const
+    {
+        return kind == o.kind && openingArea == o.openingArea;
+    }
+    bool operator!=(const TAirLayer& o) const { return !(*this == o); }
+};
+
 // One layer of a component. Thickness in m, lambda in W/(m*K); only muMax
 // enters the graphical vapour calculation, the moisture proof chooses
 // between muMin and muMax.
@@ -33,19 +81,32 @@ public:
     double GetMuMax() const { return m_muMax; }
     wxString GetMaterial() const { return m_material; }
 
-    // Moisture proof data; Set() leaves them alone so that they stay with
-    // the layer when its values change.
+    // Data beyond the five numbers of the file's layer lines; Set() leaves them alone so that they
+    // stay with the layer when its values change.
     TLayerClass GetProofClass() const { return m_proofClass; }
     void SetProofClass(TLayerClass c) { m_proofClass = c; }
-    // kg/m^3; 0 when unknown.
+    // kg/m^3; 0 when unknown. One value for the proof's wood check, the
+    // areal mass and the heat storage.
     double GetDensity() const { return m_density; }
     void SetDensity(double density) { m_density = density; }
+    // Specific heat capacity, J/(kg*K); 0 when unknown.
+    double GetSpecificHeat() const { return m_specificHeat; }
+    void SetSpecificHeat(double c) { m_specificHeat = c; }
+    // Second material over part of the area; IsSet() false for a
+    // homogeneous layer.
+    const TLayerBridge& GetBridge() const { return m_bridge; }
+    void SetBridge(const TLayerBridge& bridge) { m_bridge = bridge; }
+    bool IsInhomogeneous() const { return m_bridge.IsSet(); }
+    // Air layer after DIN EN ISO 6946; kind None for a solid layer.
+    const TAirLayer& GetAirLayer() const { return m_air; }
+    void SetAirLayer(const TAirLayer& air) { m_air = air; }
 
     bool operator==(const TLayer& o) const
     {
         return m_thickness == o.m_thickness && m_material == o.m_material &&
                m_lambda == o.m_lambda && m_muMin == o.m_muMin && m_muMax == o.m_muMax &&
-               m_proofClass == o.m_proofClass && m_density == o.m_density;
+               m_proofClass == o.m_proofClass && m_density == o.m_density &&
+               m_specificHeat == o.m_specificHeat && m_bridge == o.m_bridge && m_air == o.m_air;
     }
     bool operator!=(const TLayer& o) const { return !(*this == o); }
 
@@ -57,6 +118,9 @@ private:
     double m_muMax;
     TLayerClass m_proofClass = TLayerClass::None;
     double m_density = 0.0;
+    double m_specificHeat = 0.0;
+    TLayerBridge m_bridge;
+    TAirLayer m_air;
 };
 
 // Ordered layers, slot 0 next to the inside air, held by value: a copy of a

@@ -20,10 +20,21 @@ struct TFieldInfo
 const TFieldInfo& Info(TInputField f)
 {
     static const TFieldInfo kInfo[] = {
-        {"thickness", "Dicke", " m"},     {"lambda", "λ", " W/(m·K)"},
-        {"mu_min", "µ min", ""},          {"mu_max", "µ max", ""},
-        {"inside_temp", "Ti", " °C"},     {"outside_temp", "Ta", " °C"},
-        {"inside_humidity", "rFi", " %"}, {"outside_humidity", "rFa", " %"},
+        {"thickness", "Dicke", " m"},
+        {"lambda", "λ", " W/(m·K)"},
+        {"mu_min", "µ min", ""},
+        {"mu_max", "µ max", ""},
+        {"inside_temp", "Ti", " °C"},
+        {"outside_temp", "Ta", " °C"},
+        {"inside_humidity", "rFi", " %"},
+        {"outside_humidity", "rFa", " %"},
+        {"density", "Rohdichte", " kg/m³"},
+        {"specific_heat", "c", " J/(kg·K)"},
+        {"bridge_lambda", "λ des Gefachs", " W/(m·K)"},
+        {"bridge_fraction", "Flächenanteil", ""},
+        {"bridge_density", "Rohdichte des Gefachs", " kg/m³"},
+        {"bridge_specific_heat", "c des Gefachs", " J/(kg·K)"},
+        {"opening_area", "Öffnungsfläche Av", " mm²"},
     };
     return kInfo[static_cast<int>(f)];
 }
@@ -75,6 +86,20 @@ wxString FieldName(TInputField field)
         return wxString::FromUTF8("Rel. Luftfeuchte innen [%]");
     case TInputField::OutsideHumidity:
         return wxString::FromUTF8("Rel. Luftfeuchte außen [%]");
+    case TInputField::Density:
+        return wxString::FromUTF8("Rohdichte [kg/m³]");
+    case TInputField::SpecificHeat:
+        return wxString::FromUTF8("spez. Wärmekapazität [J/(kg K)]");
+    case TInputField::BridgeLambda:
+        return wxString::FromUTF8("λ des zweiten Materials [W/(m·K)]");
+    case TInputField::BridgeFraction:
+        return wxString::FromUTF8("Flächenanteil des zweiten Materials");
+    case TInputField::BridgeDensity:
+        return wxString::FromUTF8("Rohdichte des zweiten Materials [kg/m³]");
+    case TInputField::BridgeSpecificHeat:
+        return wxString::FromUTF8("spez. Wärmekapazität des zweiten Materials [J/(kg K)]");
+    case TInputField::OpeningArea:
+        return wxString::FromUTF8("Öffnungsfläche Av [mm²/m bzw. mm²/m²]");
     }
     return wxString();
 }
@@ -95,6 +120,17 @@ wxString AcceptedRange(TInputField field)
     case TInputField::InsideHumidity:
     case TInputField::OutsideHumidity:
         return wxString::FromUTF8("eine Zahl größer als 0 und höchstens 100 %");
+    case TInputField::Density:
+    case TInputField::BridgeDensity:
+    case TInputField::BridgeLambda:
+        return wxString::FromUTF8("eine Zahl größer als 0");
+    case TInputField::SpecificHeat:
+    case TInputField::BridgeSpecificHeat:
+        return CFormat("eine Zahl größer als 0 und höchstens %g", kMaxSpecificHeat);
+    case TInputField::BridgeFraction:
+        return wxString::FromUTF8("eine Zahl größer als 0 und kleiner als 1");
+    case TInputField::OpeningArea:
+        return wxString::FromUTF8("eine Zahl ab 0");
     }
     return wxString();
 }
@@ -118,6 +154,36 @@ std::vector<TPlausibilityFault> CheckLayer(const TLayer& l, int index)
             CFormatStd("darf nicht kleiner als µ min = %g sein", muMin).c_str());
     else if (!(muMax >= 1.0))
         Add(out, index, TInputField::MuMax, muMax, "muss mindestens 1 sein");
+    return out;
+}
+
+std::vector<TPlausibilityFault> CheckLayerExtras(const TLayer& l, int index)
+{
+    std::vector<TPlausibilityFault> out;
+    const auto density = [&](double rho, TInputField f) {
+        if (rho != 0.0 && !(rho > 0.0 && std::isfinite(rho)))
+            Add(out, index, f, rho, "muss größer als 0 sein");
+    };
+    const auto heat = [&](double c, TInputField f) {
+        if (c != 0.0 && !(c > 0.0 && c <= kMaxSpecificHeat))
+            Add(out, index, f, c,
+                CFormatStd("muss größer als 0 und höchstens %g sein", kMaxSpecificHeat).c_str());
+    };
+    density(l.GetDensity(), TInputField::Density);
+    heat(l.GetSpecificHeat(), TInputField::SpecificHeat);
+    const TLayerBridge& b = l.GetBridge();
+    if (b != TLayerBridge()) {
+        if (!(b.fraction > 0.0 && b.fraction < 1.0))
+            Add(out, index, TInputField::BridgeFraction, b.fraction,
+                "muss größer als 0 und kleiner als 1 sein");
+        if (!(b.lambda > 0.0) || !std::isfinite(b.lambda))
+            Add(out, index, TInputField::BridgeLambda, b.lambda, "muss größer als 0 sein");
+        density(b.density, TInputField::BridgeDensity);
+        heat(b.specificHeat, TInputField::BridgeSpecificHeat);
+    }
+    const TAirLayer& air = l.GetAirLayer();
+    if (!(air.openingArea >= 0.0) || !std::isfinite(air.openingArea))
+        Add(out, index, TInputField::OpeningArea, air.openingArea, "darf nicht negativ sein");
     return out;
 }
 

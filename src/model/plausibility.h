@@ -22,7 +22,14 @@ enum class TInputField
     InsideTemp,
     OutsideTemp,
     InsideHumidity,
-    OutsideHumidity
+    OutsideHumidity,
+    Density,
+    SpecificHeat,
+    BridgeLambda,
+    BridgeFraction,
+    BridgeDensity,
+    BridgeSpecificHeat,
+    OpeningArea
 };
 
 // One reason why a component cannot be computed.
@@ -41,7 +48,9 @@ constexpr double kMaxAirTemp = 60.0;  // °C
 
 // The key used in machine-readable output: "thickness", "lambda", "mu_min",
 // "mu_max", "inside_temp", "outside_temp", "inside_humidity",
-// "outside_humidity".
+// "outside_humidity", "density", "specific_heat", "bridge_lambda",
+// "bridge_fraction", "bridge_density", "bridge_specific_heat",
+// "opening_area".
 const char* FieldKey(TInputField field);
 
 // The field's name as the dialogs label it, with its unit ("Dicke der
@@ -52,6 +61,16 @@ wxString AcceptedRange(TInputField field);
 // Faults of one layer (index for the text): thickness > 0, λ > 0,
 // 1 <= µ min <= µ max, every value finite.
 std::vector<TPlausibilityFault> CheckLayer(const TLayer& layer, int index);
+
+// Most a specific heat capacity may be, J/(kg*K).
+constexpr double kMaxSpecificHeat = 5000.0;
+
+// Faults of a layer's further data (index for the text): a density, when
+// given, > 0; a specific heat 0 < c <= 5000; a second material with
+// 0 < f < 1, lambda > 0 and its own density and heat like the layer's; an
+// opening area >= 0. Values that are not given (0) are no fault. The
+// component file refuses such values on load with these texts.
+std::vector<TPlausibilityFault> CheckLayerExtras(const TLayer& layer, int index);
 
 // Faults of a climate: -60 ... +60 °C, 0 < rF <= 100 %, every value finite;
 // temperatures first, then humidities, inside before outside.

@@ -54,7 +54,7 @@ TEST(ComponentFile, NewComponentWritesSevenLines)
     EXPECT_EQ(out, Lines({"0", "0.000000", "0.000000", "0.000000", "0.000000", "0", "0"}));
 }
 
-TEST(ComponentFile, RoundTripKeepsNamesAndSixDecimals)
+TEST(ComponentFile, RoundTripKeepsNamesAndEveryDigit)
 {
     TComponent c;
     TLayerList list;
@@ -81,8 +81,11 @@ TEST(ComponentFile, RoundTripKeepsNamesAndSixDecimals)
     ASSERT_EQ(l.GetCount(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(l.GetAt(i)->GetMaterial(), c.GetLayers()->GetAt(i)->GetMaterial()) << i;
-    EXPECT_DOUBLE_EQ(l.GetAt(3)->GetThickness(), 0.123457); // rounded by "%f"
-    EXPECT_DOUBLE_EQ(l.GetAt(3)->GetLambda(), 1.0);
+    // Digits beyond "%f"'s six are kept, not rounded away.
+    EXPECT_EQ(l.GetAt(3)->GetThickness(), 0.1234567);
+    EXPECT_EQ(l.GetAt(3)->GetLambda(), 1.0000004);
+    EXPECT_NE(bytes.find("\r\n0.1234567\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\n0.012500\r\n"), std::string::npos); // "%f" where it is exact
     EXPECT_DOUBLE_EQ(l.GetAt(3)->GetMuMax(), 35.25);
 
     std::string again;

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Settings of a component beyond its layers and climate, one struct per
+// concern, each kept in its own section of the component file.
+#ifndef TKV_MODEL_COMPONENTSETTINGS_H
+#define TKV_MODEL_COMPONENTSETTINGS_H
+
+#include "model/climate.h"
+#include "model/componenttype.h"
+
+#include <wx/string.h>
+
+// "[Projekt]": what the report's header names. Texts follow the rules of
+// material names (Windows-1252, no line end).
+struct TProjectData
+{
+    wxString site;      // "Bauvorhaben"
+    wxString component; // "Bauteil"
+    wxString author;    // "Bearbeiter"
+    wxString date;      // "Datum"
+    wxString remark;    // "Bemerkung"
+
+    bool IsEmpty() const
+    {
+        return site.empty() && component.empty() && author.empty() && date.empty() &&
+               remark.empty();
+    }
+    bool operator==(const TProjectData& o) const
+    {
+        return site == o.site && component == o.component && author == o.author && date == o.date &&
+               remark == o.remark;
+    }
+    bool operator!=(const TProjectData& o) const { return !(*this == o); }
+};
+
+// "[Waermeschutz]": the requirement the component is checked against.
+struct THeatSettings
+{
+    // Whether the user picked a category; otherwise it follows the kind.
+    bool categoryGiven = false;
+    TRequirementCategory category = TRequirementCategory::None;
+
+    // The category in force for a component of that kind.
+    TRequirementCategory Category(int type) const
+    {
+        if (categoryGiven)
+            return category;
+        const TComponentType* kind = FindComponentType(type);
+        return kind ? kind->requirement : TRequirementCategory::None;
+    }
+    bool IsDefault() const { return !categoryGiven; }
+    bool operator==(const THeatSettings& o) const
+    {
+        return categoryGiven == o.categoryGiven && (!categoryGiven || category == o.category);
+    }
+    bool operator!=(const THeatSettings& o) const { return !(*this == o); }
+};
+
+// "[Monatsverfahren]": the climate of the monthly method after
+// DIN EN ISO 13788 and the indoor climate.
+struct TMonthlySettings
+{
+    // A built-in climate's name ("Potsdam", ...) or a CSV file's path;
+    // empty: the default climate.
+    wxString climate;
+    // Indoor climate by humidity class 1..5 (0: by fixed values).
+    int humidityClass = 0;
+    TAir inside{20.0, 50.0};
+
+    bool IsDefault() const
+    {
+        return climate.empty() && humidityClass == 0 && inside == TAir{20.0, 50.0};
+    }
+    bool operator==(const TMonthlySettings& o) const
+    {
+        return climate == o.climate && humidityClass == o.humidityClass && inside == o.inside;
+    }
+    bool operator!=(const TMonthlySettings& o) const { return !(*this == o); }
+};
+
+#endif
