@@ -15,6 +15,7 @@ TResults ComputeResults(const TComponent& component)
     TResults r;
     r.graphical = ComputeGraphical(component);
     r.proof = ComputeProof(component);
+    r.heat = ComputeHeat(component.GetData(), r.proof);
     return r;
 }
 
@@ -31,6 +32,7 @@ const TResults& TResultCache::Get(const TComponent& component)
         m_results.proof = ComputeProof(component);
         ++m_proofRuns;
     }
+    m_results.heat = ComputeHeat(data, m_results.proof);
     m_for = data;
     return m_results;
 }

@@ -4,6 +4,7 @@
 #define TKV_CALC_RESULTS_H
 
 #include "calc/graphical.h"
+#include "calc/heatrequirements.h"
 #include "calc/moistureproof.h"
 #include "model/component.h"
 
@@ -16,6 +17,8 @@ struct TResults
     // Computed whenever the component has layers: the proof needs no
     // climate of the component.
     TProofResult proof;
+    // U after DIN EN ISO 6946 and the heat-protection requirements.
+    THeatResult heat;
 };
 
 // The results of a component's inputs as they are.
