@@ -123,6 +123,14 @@ double AirLayerResistance(double thickness, THeatFlow direction)
     return kAirTable[n - 1].r[c];
 }
 
+bool HasSecondMaterial(const TLayerList& layers)
+{
+    for (int i = 0; i < layers.GetCount(); ++i)
+        if (layers.GetAt(i)->IsInhomogeneous())
+            return true;
+    return false;
+}
+
 const char* HeatFlowKey(THeatFlow direction)
 {
     switch (direction) {
@@ -244,8 +252,7 @@ THeat6946Result ComputeHeat6946(const TComponentData& data)
     res.rLower = ev.rLower;
     res.rPanel = ev.rPanel;
     res.layerR = ev.layerR;
-    if (res.inhomogeneous)
-        res.sections = ev.sections;
+    res.sections = ev.sections;
     res.rTotal = (res.rUpper + res.rLower) / 2.0;
     res.uValue = 1.0 / res.rTotal;
     res.relativeError = (res.rUpper - res.rLower) / (2.0 * res.rTotal);

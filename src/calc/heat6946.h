@@ -12,6 +12,7 @@
 #include <vector>
 
 struct TComponentData;
+class TLayerList;
 
 // One section (a path through the component at one combination of panel and
 // second material per pattern).
@@ -47,7 +48,8 @@ struct THeat6946Result
     // R of the panel section (every layer of its own material) without Rsi
     // and Rse, m^2*K/W.
     double rPanel = 0.0;
-    // Empty for a homogeneous component (one section).
+    // One for a homogeneous component; 2^patterns otherwise, the panel
+    // section first.
     std::vector<THeatSection> sections;
     // Per layer (0-based) the layer's equivalent R of the lower limit, as
     // used; 0 for layers ignored outside a well-ventilated air layer.
@@ -68,6 +70,10 @@ double AirLayerResistance(double thickness, THeatFlow direction);
 // U after DIN EN ISO 6946 of the component's layers with the surface
 // resistances of its kind's 6946 columns.
 THeat6946Result ComputeHeat6946(const TComponentData& data);
+
+// Some layer has a second material: the graphical method and the moisture
+// proof then run through the panel section.
+bool HasSecondMaterial(const TLayerList& layers);
 
 // "horizontal", "up", "down"
 const char* HeatFlowKey(THeatFlow direction);

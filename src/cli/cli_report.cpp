@@ -40,6 +40,9 @@ struct TProofOverride
     int norm = 0;  // 0: the file's, else 2018 or 2001
     int roof = -2; // -2: the file's, else 0 or 1
     bool darkRoof = false;
+    // The heat-protection requirement in place of the file's.
+    bool requirementGiven = false;
+    TRequirementCategory requirement = TRequirementCategory::None;
 };
 
 int ProcessFile(const std::string& file, bool json, TJsonReport* objects,
@@ -59,6 +62,8 @@ int ProcessFile(const std::string& file, bool json, TJsonReport* objects,
     if (over.darkRoof)
         settings.darkRoof = true;
     c->SetProofSettings(settings);
+    if (over.requirementGiven)
+        c->SetHeatSettings({true, over.requirement});
     const std::vector<TPlausibilityFault> faults = CheckComponent(*c);
     for (const TPlausibilityFault& f : faults)
         std::cerr << "tkv-calc: " << file << ": " << ToUtf8(f.text) << "\n";
@@ -78,11 +83,15 @@ int PrintUsage(bool error)
     std::ostream& out = error ? std::cerr : std::cout;
     const TSimParams d;
     out << "Aufruf:\n"
-           "  tkv-calc [--json] [--norm 2018|2001] [--roof yes|no] [--dark-roof] DATEI.tkv...\n"
+           "  tkv-calc [--json] [--norm 2018|2001] [--roof yes|no] [--dark-roof]\n"
+           "           [--requirement ANFORDERUNG] DATEI.tkv...\n"
            "      Berechnet die Bauteile und gibt je Datei einen Bericht aus\n"
            "      (mit --json ein JSON-Objekt, bei mehreren Dateien ein JSON-Array),\n"
            "      mit dem Tauwasser-Nachweis nach DIN 4108-3; --norm, --roof und\n"
            "      --dark-roof ersetzen dessen Einstellungen aus der Datei.\n"
+           "      --requirement prüft den Wärmeschutz gegen eine andere Anforderung:\n"
+           "      aussenwand, dach, flachdach, oberste_geschossdecke, abseitenwand,\n"
+           "      kellerdecke, bodenplatte, wand_erdreich, decke_aussenluft, keine.\n"
            "  tkv-calc --render AUSGABE.png|.svg|.pdf DATEI.tkv [--screen BREITExHOEHE]\n"
            "      Zeichnet die Seite des Programms, wie sie ein Bildschirm der Größe\n"
            "      zeigt (Vorgabe 1280x1024), in ein Bild; das Format folgt der Endung.\n"
@@ -122,6 +131,13 @@ int RunReport(const std::vector<std::string>& args)
             if (v != "yes" && v != "no")
                 return PrintUsage(true);
             over.roof = v == "yes" ? 1 : 0;
+        } else if (a == "--requirement") {
+            const std::string v = i + 1 < args.size() ? args[++i] : std::string();
+            if (!FindRequirementCategory(v, &over.requirement)) {
+                std::cerr << "tkv-calc: unbekannte Anforderung \"" << v << "\"\n";
+                return PrintUsage(true);
+            }
+            over.requirementGiven = true;
         } else if (a == "--dark-roof") {
             over.darkRoof = true;
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {

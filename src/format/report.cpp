@@ -3,6 +3,7 @@
 #include "format/report.h"
 
 #include "calc/results.h"
+#include "format/heatreport.h"
 #include "format/proofreport.h"
 #include "format/quantity.h"
 #include "model/numtext.h"
@@ -39,6 +40,19 @@ void Proof(std::ostream& out, const TComponent& c, const TResults& r)
     out << ToUtf8(ProofTitle(proof)) << ":\n";
     for (const TProofLine& line : ProofReportLines(proof, r.graphical.HasCondensate()))
         out << (line.kind == TProofLine::Heading ? "  " : "    ") << ToUtf8(line.text) << "\n";
+    if (r.heat.u.inhomogeneous)
+        out << "    " << ToUtf8(PanelSectionNote()) << "\n";
+    out << "\n";
+}
+
+// U after DIN EN ISO 6946 and the heat-protection verdict.
+void Heat(std::ostream& out, const TComponent& c, const TResults& r)
+{
+    if (c.GetLayers()->GetCount() == 0)
+        return;
+    out << ToUtf8(HeatTitle()) << ":\n";
+    for (const TProofLine& line : HeatReportLines(r.heat))
+        out << (line.kind == TProofLine::Heading ? "  " : "    ") << ToUtf8(line.text) << "\n";
     out << "\n";
 }
 
@@ -63,6 +77,9 @@ void Inputs(std::ostream& out, const std::string& file, const TComponent& c)
             << Input(l->GetThickness()) << " m, Lambda " << Input(l->GetLambda())
             << " W/(mK), umin " << Input(l->GetMuMin()) << ", umax " << Input(l->GetMuMax())
             << ")\n";
+        const wxString extra = LayerHeatInfo(*l);
+        if (!extra.empty())
+            out << "    " << ToUtf8(extra) << "\n";
     }
 }
 
@@ -72,7 +89,11 @@ void Graphical(std::ostream& out, const TComponent& c, const TGraphicalResult& g
     const int S = g.samplesPerLayer;
     const int L = g.LastPoint();
     out << "Ergebnisse:\n";
-    out << "  k-Wert: " << Q(TQuantity::UValue, g.uValue) << " W/(m²K)\n";
+    const bool panel = HasSecondMaterial(*c.GetLayers());
+    out << "  " << ToUtf8(GraphicalULabel(panel)) << " " << Q(TQuantity::UValue, g.uValue)
+        << " W/(m²K)\n";
+    if (panel)
+        out << "  " << ToUtf8(PanelSectionNote()) << "\n";
     out << "  Taupunkt Innen-Oberfläche: " << Q(TQuantity::Temperature, g.dewPoint) << " °C\n";
     out << "  Temperaturen an den Schichtgrenzen:\n";
     for (int i = 0; i <= n; ++i)
@@ -124,11 +145,13 @@ std::string ComponentReport(const std::string& file, const TComponent& c, const 
         out << "Keine Ergebnisse: die Umgebungsbedingungen sind nicht eingegeben.\n\n";
         // The proof needs no climate of the component.
         Proof(out, c, r);
+        Heat(out, c, r);
     } else if (c.GetLayers()->GetCount() == 0) {
         out << "Keine Ergebnisse: das Bauteil hat keine Schichten.\n\n";
     } else {
         Graphical(out, c, r.graphical);
         Proof(out, c, r);
+        Heat(out, c, r);
     }
     return out.str();
 }

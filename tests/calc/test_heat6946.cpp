@@ -168,7 +168,9 @@ TEST(Heat6946, HomogeneousComponentsAndSurfaceResistances)
         EXPECT_EQ(c.flow, r.direction) << c.type;
         EXPECT_DOUBLE_EQ(c.rsi + 5.0 + 0.1 + c.rse, r.rTotal) << c.type;
         EXPECT_EQ(r.rUpper, r.rLower);
-        EXPECT_TRUE(r.sections.empty());
+        ASSERT_EQ(1u, r.sections.size());
+        EXPECT_EQ(1.0, r.sections[0].fraction);
+        EXPECT_EQ(r.rTotal, r.sections[0].rTotal);
         EXPECT_EQ(0.0, r.relativeError);
     }
 }
