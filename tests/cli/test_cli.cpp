@@ -74,15 +74,18 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 // The numbers after "name": in a JSON text, in order, outside the "proof"
-// objects (whose keys may share the top level's names).
+// and "heat" objects (whose keys may share the top level's names).
 std::vector<double> JsonNumbers(const std::string& text, const std::string& name)
 {
     nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text);
     if (parsed.is_array()) {
-        for (auto& o : parsed)
+        for (auto& o : parsed) {
             o.erase("proof");
+            o.erase("heat");
+        }
     } else {
         parsed.erase("proof");
+        parsed.erase("heat");
     }
     const std::string json = parsed.dump(2);
     std::vector<double> values;
