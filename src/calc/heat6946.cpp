@@ -18,9 +18,9 @@ struct TAirRow
     double r[3];
 };
 const TAirRow kAirTable[] = {
-    {0.0, {0.00, 0.00, 0.00}},   {5.0, {0.11, 0.11, 0.11}},   {7.0, {0.13, 0.13, 0.13}},
-    {10.0, {0.15, 0.15, 0.15}},  {15.0, {0.16, 0.17, 0.17}},  {25.0, {0.16, 0.18, 0.19}},
-    {50.0, {0.16, 0.18, 0.21}},  {100.0, {0.16, 0.18, 0.22}}, {300.0, {0.16, 0.18, 0.23}},
+    {0.0, {0.00, 0.00, 0.00}},  {5.0, {0.11, 0.11, 0.11}},   {7.0, {0.13, 0.13, 0.13}},
+    {10.0, {0.15, 0.15, 0.15}}, {15.0, {0.16, 0.17, 0.17}},  {25.0, {0.16, 0.18, 0.19}},
+    {50.0, {0.16, 0.18, 0.21}}, {100.0, {0.16, 0.18, 0.22}}, {300.0, {0.16, 0.18, 0.23}},
 };
 
 int Column(THeatFlow d)
@@ -233,9 +233,9 @@ THeat6946Result ComputeHeat6946(const TComponentData& data)
         TEvaluation well;
         Evaluate(rs, fractions, vent, res.rsi, rseVentilated, -1, &well);
         Evaluate(rs, fractions, cut, res.rsi, res.rse, vent, &ev);
-        const double share = (data.layers.GetAt(vent)->GetAirLayer().openingArea -
-                              kAvUnventilated) /
-                             (kAvWell - kAvUnventilated);
+        const double share =
+            (data.layers.GetAt(vent)->GetAirLayer().openingArea - kAvUnventilated) /
+            (kAvWell - kAvUnventilated);
         res.ventilationShare = share;
         ev.rUpper = (1.0 - share) * ev.rUpper + share * well.rUpper;
         ev.rLower = (1.0 - share) * ev.rLower + share * well.rLower;

@@ -34,8 +34,8 @@ struct THeat6946Result
     wxString error;
 
     THeatFlow direction = THeatFlow::Horizontal;
-    double rsi = 0.0; // m^2*K/W, as used
-    double rse = 0.0; // m^2*K/W, as used (Rsi behind a well-ventilated layer)
+    double rsi = 0.0;           // m^2*K/W, as used
+    double rse = 0.0;           // m^2*K/W, as used (Rsi behind a well-ventilated layer)
     double rUpper = 0.0;        // R'T
     double rLower = 0.0;        // R''T
     double rTotal = 0.0;        // (R'T + R''T) / 2

@@ -110,8 +110,8 @@ THeatResult ComputeHeat(const TComponentData& data, const TProofResult& proof)
     if (u.inhomogeneous) {
         light.push_back(AtLeast("DIN 4108-2 5.1.2.2, leichtes Bauteil, Gefach", THeatQuantity::R,
                                 kLightR, u.rPanel));
-        light.push_back(AtLeast("DIN 4108-2 5.1.2.2, leichtes Bauteil, im Mittel",
-                                THeatQuantity::R, kFrameMeanR, rMean));
+        light.push_back(AtLeast("DIN 4108-2 5.1.2.2, leichtes Bauteil, im Mittel", THeatQuantity::R,
+                                kFrameMeanR, rMean));
     } else {
         light.push_back(
             AtLeast("DIN 4108-2 5.1.2.2, leichtes Bauteil", THeatQuantity::R, kLightR, rMean));

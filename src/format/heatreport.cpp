@@ -100,8 +100,8 @@ wxString LayerHeatInfo(const TLayer& layer)
         text = U8("Luftschicht ruhend");
         break;
     case TAirLayerKind::SlightlyVentilated:
-        text = U8("Luftschicht schwach belüftet, Av = ") + CFormat("%g", air.openingArea) +
-               U8(" mm²");
+        text =
+            U8("Luftschicht schwach belüftet, Av = ") + CFormat("%g", air.openingArea) + U8(" mm²");
         break;
     case TAirLayerKind::WellVentilated:
         text = U8("Luftschicht stark belüftet");
@@ -113,8 +113,8 @@ wxString LayerHeatInfo(const TLayer& layer)
     if (b.IsSet()) {
         if (!text.empty())
             text += U8("; ");
-        text += U8("Gefach, ") + b.material + CFormat(" λ = %g über %.1f %%", b.lambda,
-                                                       b.fraction * 100.0);
+        text += U8("Gefach, ") + b.material +
+                CFormat(" λ = %g über %.1f %%", b.lambda, b.fraction * 100.0);
         if (!b.group.empty())
             text += U8(" (Gruppe ") + b.group + U8(")");
     }
@@ -131,14 +131,13 @@ std::vector<TProofLine> HeatReportLines(const THeatResult& h)
         add(TProofLine::Text, u.error);
         return lines;
     }
-    add(TProofLine::Heading,
-        HeatULabel() + CFormat(": %.3f", u.uValue) + U8(" W/(m²K)"));
+    add(TProofLine::Heading, HeatULabel() + CFormat(": %.3f", u.uValue) + U8(" W/(m²K)"));
     add(TProofLine::Text, U8("Wärmestrom ") + U8(DirectionText(u.direction)) +
                               CFormat(", Rsi = %g, Rse = %g", u.rsi, u.rse) + U8(" m²K/W"));
     if (u.inhomogeneous) {
-        add(TProofLine::Text, CFormat("R'T = %.3f, R''T = %.3f, RT = %.3f", u.rUpper, u.rLower,
-                                      u.rTotal) +
-                                  U8(" m²K/W, e = ") + CFormat("%.1f %%", u.relativeError * 100));
+        add(TProofLine::Text,
+            CFormat("R'T = %.3f, R''T = %.3f, RT = %.3f", u.rUpper, u.rLower, u.rTotal) +
+                U8(" m²K/W, e = ") + CFormat("%.1f %%", u.relativeError * 100));
         // The list where it fits a line, the count alone beyond.
         wxString sections;
         if (u.sections.size() <= 4) {

@@ -73,6 +73,10 @@ struct TPageGeometry
     bool proofDrawn = false;
     int proofTop = 0;
     int proofBottom = 0;
+    // The frame of the heat-protection block, below the proof's.
+    bool heatDrawn = false;
+    int heatTop = 0;
+    int heatBottom = 0;
     // Bounding box of everything drawn at the last paint, texts included.
     int extentLeft = 0;
     int extentTop = 0;

@@ -3,6 +3,7 @@
 #include "page/pagelayout.h"
 
 #include "calc/graphical.h"
+#include "format/heatreport.h"
 #include "model/component.h"
 #include "model/numtext.h"
 
@@ -182,6 +183,7 @@ bool LayoutPage(const TComponent& c, const TGraphicalResult& r, int screenWidth,
     ClearCurves(g);
     g.drawn = false;
     g.proofDrawn = false;
+    g.heatDrawn = false;
     g.lastPoint = 0;
 
     const int S = r.samplesPerLayer;
@@ -207,6 +209,9 @@ bool LayoutPage(const TComponent& c, const TGraphicalResult& r, int screenWidth,
         g.layerNames[i] = layer->GetMaterial();
         g.layerInfo[i] = CFormat("d = %g m, λ = %g W/(m·K), µ max = %g", layer->GetThickness(),
                                  layer->GetLambda(), layer->GetMuMax());
+        const wxString heatInfo = LayerHeatInfo(*layer);
+        if (!heatInfo.empty())
+            g.layerInfo[i] += "; " + heatInfo;
         total += layer->GetThickness();
     }
     g.boundaryX[0] = g.left;

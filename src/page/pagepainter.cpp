@@ -4,12 +4,14 @@
 
 #include "calc/results.h"
 #include "calc/satpressure.h"
+#include "format/heatreport.h"
 #include "format/pagetexts.h"
 #include "format/quantity.h"
 #include "model/component.h"
 #include "model/numtext.h"
 #include "model/plausibility.h"
 #include "page/glaserpainter.h"
+#include "page/heatblock.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/proofblock.h"
@@ -99,7 +101,8 @@ public:
           m_g(g),
           m_n(g.arrayLayers),
           m_L(g.lastPoint),
-          m_d(component.GetInsideTemp() - component.GetOutsideTemp())
+          m_d(component.GetInsideTemp() - component.GetOutsideTemp()),
+          m_panel(HasSecondMaterial(*component.GetLayers()))
     {
     }
 
@@ -119,6 +122,7 @@ private:
     void DrawTitles();
     void DrawLayerTable();
     void DrawProofBlock();
+    void DrawHeatBlock();
     // A table's frame, 5 units left of its text column; the top edge leaves
     // a gap from gapFrom to gapTo for the title.
     void DrawTableFrame(double left, double top, double gapFrom, double gapTo, double right,
@@ -136,12 +140,16 @@ private:
     const int m_n;
     const int m_L;
     const double m_d;
+    // A layer has a second material: the graphical method runs through the
+    // panel section and its U stands beside the one after DIN EN ISO 6946.
+    const bool m_panel;
     TTableFit m_fit;
 };
 
-wxString TempTitle()
+wxString TempTitle(bool panel)
 {
-    return wxString::FromUTF8("Temperaturen an den Schichtgrenzen / k-Wert");
+    return panel ? wxString::FromUTF8("Temperaturen an den Schichtgrenzen im Gefach / U")
+                 : wxString::FromUTF8("Temperaturen an den Schichtgrenzen / k-Wert");
 }
 
 wxString PressureText(int place, double pressure)
@@ -163,8 +171,8 @@ void TPagePainter::FitTables()
     // Temperature table: the title in its gap, "k-Wert:" clear of the legend
     // mark 30 units from the right edge, the value inside the frame.
     const int h = g.right / 2;
-    fit.tempGap = std::max(340, TextWidth(TempTitle(), f) + 10);
-    fit.tempWidth = std::max({h, fit.tempGap, 250 + TextWidth("k-Wert:", f) + 35,
+    fit.tempGap = std::max(340, TextWidth(TempTitle(m_panel), f) + 10);
+    fit.tempWidth = std::max({h, fit.tempGap, 250 + TextWidth(GraphicalULabel(m_panel), f) + 35,
                               250 + TextWidth(UValueText(m_res), f) + 5});
 
     // Pressure table: the parameter column clear of both legend marks.
@@ -212,6 +220,7 @@ void TPagePainter::Draw()
     DrawTitles();
     DrawLayerTable();
     DrawProofBlock();
+    DrawHeatBlock();
 }
 
 void TPagePainter::DrawFrame()
@@ -226,6 +235,8 @@ void TPagePainter::DrawFrame()
         m_dc.DrawLine(g.boundaryX[i], g.tempTop, g.boundaryX[i], g.tempBottom);
         m_dc.DrawLine(g.boundaryX[i], g.vapTop, g.boundaryX[i], g.vapBottom);
     }
+    if (m_panel)
+        HatchInhomogeneousLayers(m_dc, m_c, g);
 
     if (g.zeroLineDrawn) {
         m_dc.SetPen(Cyan(1));
@@ -317,7 +328,7 @@ void TPagePainter::DrawTemperature()
     const double left = g.left;
     const double bottom = y + 20.0 * m_n + 148;
     m_dc.SetPen(Black(1));
-    m_dc.DrawText(TempTitle(), left, y + 90);
+    m_dc.DrawText(TempTitle(m_panel), left, y + 90);
     for (int i = 0; i <= m_n; ++i)
         m_dc.DrawText(CFormat("Stelle %d : ", i + 1) +
                           FormatQuantity(TQuantity::Temperature, theta[i]) +
@@ -326,7 +337,7 @@ void TPagePainter::DrawTemperature()
     DrawTableFrame(left, y + 98, left, left + m_fit.tempGap, left + h, bottom);
     m_dc.SetPen(Red(2));
     m_dc.DrawEllipse(left + h - 30, y + 113, 18, 18);
-    m_dc.DrawText("k-Wert:", left + 250, y + 120);
+    m_dc.DrawText(GraphicalULabel(m_panel), left + 250, y + 120);
     m_dc.DrawText(UValueText(m_res), left + 250, y + 140);
 }
 
@@ -437,6 +448,13 @@ void TPagePainter::DrawProofBlock()
 {
     const double top = m_g.vapBottom + PageTableRows(m_g) + 20.0 * m_n + 237 + 40;
     ::DrawProofBlock(m_dc, m_c, m_r, m_g.left, top, m_fit.right, &m_g);
+}
+
+void TPagePainter::DrawHeatBlock()
+{
+    if (!m_g.proofDrawn)
+        return;
+    ::DrawHeatBlock(m_dc, m_c, m_r, m_g.left, m_g.proofBottom + 40.0, m_fit.right, &m_g);
 }
 
 // In place of the diagrams of a component that cannot be computed: what is

@@ -3,6 +3,7 @@
 #include "page/proofblock.h"
 
 #include "calc/results.h"
+#include "format/heatreport.h"
 #include "format/proofreport.h"
 #include "model/component.h"
 
@@ -13,8 +14,10 @@ void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, const TRes
 {
     if (component.GetLayers()->GetCount() == 0)
         return;
-    const std::vector<TProofLine> lines =
+    std::vector<TProofLine> lines =
         ProofReportLines(results.proof, results.graphical.HasCondensate());
+    if (results.heat.u.inhomogeneous)
+        lines.push_back({TProofLine::Text, PanelSectionNote()});
 
     TPageFont text;
     TPageFont heading;

@@ -56,9 +56,11 @@ const auto Still = TAirLayerKind::Unventilated;
 // 102 mm brick 0.77; printed R'T 3.435, R''T 3.304, U 0.297 (two sections).
 TEST(Heat6946, TimberFramedWallOfTheWorkedExamples)
 {
-    const THeat6946Result r = ComputeHeat6946(Component(
-        0, {{0.0125, 0.21}, {0.140, 0.04, 0.15, 0.12}, {0.009, 0.13}, {0.050, 0, 0, 0, "", Still},
-            {0.102, 0.77}}));
+    const THeat6946Result r = ComputeHeat6946(Component(0, {{0.0125, 0.21},
+                                                            {0.140, 0.04, 0.15, 0.12},
+                                                            {0.009, 0.13},
+                                                            {0.050, 0, 0, 0, "", Still},
+                                                            {0.102, 0.77}}));
     ASSERT_TRUE(r.computed) << r.error;
     EXPECT_EQ(0.13, r.rsi);
     EXPECT_EQ(0.04, r.rse);
@@ -80,12 +82,11 @@ TEST(Heat6946, TimberFramedWallOfTheWorkedExamples)
 // third decimal of the limits by up to 2.
 TEST(Heat6946, TwoIndependentBridgedLayersGiveFourSections)
 {
-    const THeat6946Result r = ComputeHeat6946(
-        Component(0, {{0.0125, 0.21},
-                      {0.089, 0.038, 0.118, 0.13},
-                      {0.125, 0.11, 0.067, 0.88},
-                      {0.050, 0, 0, 0, "", Still},
-                      {0.102, 0.77}}));
+    const THeat6946Result r = ComputeHeat6946(Component(0, {{0.0125, 0.21},
+                                                            {0.089, 0.038, 0.118, 0.13},
+                                                            {0.125, 0.11, 0.067, 0.88},
+                                                            {0.050, 0, 0, 0, "", Still},
+                                                            {0.102, 0.77}}));
     ASSERT_TRUE(r.computed) << r.error;
     EXPECT_NEAR(3.617, r.rUpper, 0.002);
     EXPECT_NEAR(3.136, r.rLower, 0.002);
@@ -107,12 +108,12 @@ TEST(Heat6946, TwoIndependentBridgedLayersGiveFourSections)
 // layers here are given by those printed resistances (d in m over lambda 1).
 TEST(Heat6946, SectionTotalsOfTheOlderAnnex)
 {
-    const THeat6946Result r = ComputeHeat6946(
-        Component(0, {{0.100, 1.0},
-                      {0.140, 0.140 / 3.333, 0.095, 0.140 / 1.077},
-                      {0.146, 1.0},
-                      {0.090, 1.0},
-                      {0.132, 1.0}}));
+    const THeat6946Result r =
+        ComputeHeat6946(Component(0, {{0.100, 1.0},
+                                      {0.140, 0.140 / 3.333, 0.095, 0.140 / 1.077},
+                                      {0.146, 1.0},
+                                      {0.090, 1.0},
+                                      {0.132, 1.0}}));
     ASSERT_TRUE(r.computed) << r.error;
     ASSERT_EQ(2u, r.sections.size());
     EXPECT_EQ(3.971, Round(r.sections[0].rTotal, 3));
@@ -131,10 +132,10 @@ TEST(Heat6946, AirLayerTable)
         double up, horizontal, down;
     };
     const Case cases[] = {
-        {5, 0.11, 0.11, 0.11},   {7, 0.13, 0.13, 0.13},    {10, 0.15, 0.15, 0.15},
-        {15, 0.16, 0.17, 0.17},  {25, 0.16, 0.18, 0.19},   {50, 0.16, 0.18, 0.21},
-        {100, 0.16, 0.18, 0.22}, {300, 0.16, 0.18, 0.23},  {20, 0.16, 0.175, 0.18},
-        {75, 0.16, 0.18, 0.215}, {500, 0.16, 0.18, 0.23},  {2.5, 0.055, 0.055, 0.055},
+        {5, 0.11, 0.11, 0.11},   {7, 0.13, 0.13, 0.13},   {10, 0.15, 0.15, 0.15},
+        {15, 0.16, 0.17, 0.17},  {25, 0.16, 0.18, 0.19},  {50, 0.16, 0.18, 0.21},
+        {100, 0.16, 0.18, 0.22}, {300, 0.16, 0.18, 0.23}, {20, 0.16, 0.175, 0.18},
+        {75, 0.16, 0.18, 0.215}, {500, 0.16, 0.18, 0.23}, {2.5, 0.055, 0.055, 0.055},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.up, AirLayerResistance(c.mm / 1000, THeatFlow::Upward), 1e-12) << c.mm;
@@ -154,12 +155,10 @@ TEST(Heat6946, HomogeneousComponentsAndSurfaceResistances)
         double rsi, rse;
         THeatFlow flow;
     };
-    const Case cases[] = {{0, 0.13, 0.04, THeatFlow::Horizontal},
-                          {1, 0.13, 0.13, THeatFlow::Horizontal},
-                          {3, 0.13, 0.0, THeatFlow::Horizontal},
-                          {4, 0.10, 0.04, THeatFlow::Upward},
-                          {8, 0.17, 0.17, THeatFlow::Downward},
-                          {10, 0.17, 0.0, THeatFlow::Downward}};
+    const Case cases[] = {
+        {0, 0.13, 0.04, THeatFlow::Horizontal}, {1, 0.13, 0.13, THeatFlow::Horizontal},
+        {3, 0.13, 0.0, THeatFlow::Horizontal},  {4, 0.10, 0.04, THeatFlow::Upward},
+        {8, 0.17, 0.17, THeatFlow::Downward},   {10, 0.17, 0.0, THeatFlow::Downward}};
     for (const Case& c : cases) {
         const THeat6946Result r = ComputeHeat6946(Component(c.type, {{0.2, 0.04}, {0.1, 1.0}}));
         ASSERT_TRUE(r.computed);
@@ -192,10 +191,8 @@ TEST(Heat6946, GroupsShareOneSectionPattern)
     EXPECT_NEAR(0.10 + 0.20 / 0.13 + 0.4 + 0.04, grouped.sections[1].rTotal, 1e-12);
     EXPECT_NEAR(0.16 / 0.035 + 0.16, grouped.rPanel - 0.4, 1e-12);
 
-    const THeat6946Result independent =
-        ComputeHeat6946(Component(4, {{0.16, 0.035, 0.1, 0.13},
-                                      {0.04, 0, 0.1, 0.13, "", Still},
-                                      {0.02, 0.05}}));
+    const THeat6946Result independent = ComputeHeat6946(
+        Component(4, {{0.16, 0.035, 0.1, 0.13}, {0.04, 0, 0.1, 0.13, "", Still}, {0.02, 0.05}}));
     ASSERT_EQ(4u, independent.sections.size());
     EXPECT_EQ(grouped.rLower, independent.rLower);
     EXPECT_LT(independent.rUpper, grouped.rUpper);

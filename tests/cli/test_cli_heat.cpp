@@ -25,10 +25,10 @@ TEST_F(CliHeat, JsonHasEveryKeyOfTheHeatObject)
     const nlohmann::json o = nlohmann::json::parse(r.out);
     ASSERT_TRUE(o.contains("heat"));
     const nlohmann::json& h = o["heat"];
-    const char* const keys[] = {"direction",      "rsi",        "rse",        "r_upper",
-                                "r_lower",        "r_total",    "u_value",    "relative_error",
-                                "applicable",     "areal_mass", "category",   "requirements",
-                                "verdict",        "sections"};
+    const char* const keys[] = {"direction",  "rsi",        "rse",      "r_upper",
+                                "r_lower",    "r_total",    "u_value",  "relative_error",
+                                "applicable", "areal_mass", "category", "requirements",
+                                "verdict",    "sections"};
     for (const char* k : keys)
         EXPECT_TRUE(h.contains(k)) << k;
     EXPECT_EQ(h["direction"], "horizontal");
