@@ -4,6 +4,7 @@
 
 #include "dialogs/dialogcommon.h"
 #include "dialogs/layereditorhost.h"
+#include "dialogs/layerheatpanel.h"
 #include "dialogs/materialdialog.h"
 #include "model/componentfile.h"
 #include "model/numtext.h"
@@ -56,6 +57,7 @@ TLayerDialog::TLayerDialog(wxWindow* parent, TLayerEditorHost* host, int n, cons
         m_classChoice->SetSelection(static_cast<int>(layer.GetProofClass()));
         if (layer.GetDensity() > 0.0)
             m_densityText->SetValue(CFormat("%g", layer.GetDensity()));
+        m_heatPanel->SetLayer(layer);
         m_layer = layer;
     } else {
         m_isChange = false;
@@ -132,8 +134,11 @@ void TLayerDialog::CreateControls(const wxSize& size)
     buttons->Add(cancel, wxSizerFlags(1).Border(wxRIGHT, 5));
     buttons->Add(database, wxSizerFlags(1));
 
+    m_heatPanel = new TLayerHeatPanel(panel, [this](TMaterialTarget* t) { OpenBrowser(t); });
+
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, wxSizerFlags().Expand().Border(wxALL, 10));
+    column->Add(m_heatPanel, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 10));
     column->Add(m_position, wxSizerFlags().Border(wxLEFT | wxRIGHT, 10));
     column->AddStretchSpacer();
     column->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 10));
@@ -222,9 +227,11 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
         return;
     }
 
+    // A changed layer keeps what this dialog does not show.
+    TLayer layer = m_layer;
+    if (!m_heatPanel->Apply(&layer, std::max(0, index)))
+        return;
     if (m_host) {
-        // A changed layer keeps what this dialog does not show.
-        TLayer layer = m_layer;
         layer.Set(t, l, material, mn, mx);
         layer.SetProofClass(static_cast<TLayerClass>(std::max(0, m_classChoice->GetSelection())));
         layer.SetDensity(density);
@@ -258,12 +265,17 @@ void TLayerDialog::OnClose(wxCloseEvent&)
 
 void TLayerDialog::OnDatabase(wxCommandEvent&)
 {
+    OpenBrowser(this);
+}
+
+void TLayerDialog::OpenBrowser(TMaterialTarget* target)
+{
     // The browser and this dialog are used side by side; everything else,
     // the host and the main window, stays disabled.
     m_beforeBrowser = wxWindow::FindFocus();
     m_modality.End();
     auto* browser =
-        new TMaterialDialog(this, this, "Neue Schicht", wxPoint(20, 200), wxSize(700, 600));
+        new TMaterialDialog(this, target, "Neue Schicht", wxPoint(20, 200), wxSize(700, 600));
     m_materialDialog = browser;
     m_modality.Begin(this, browser);
     browser->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& e) {

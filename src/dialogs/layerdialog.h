@@ -11,6 +11,7 @@
 #include <wx/weakref.h>
 
 class TLayerEditorHost;
+class TLayerHeatPanel;
 class wxChoice;
 class wxRadioBox;
 class wxTextCtrl;
@@ -48,6 +49,8 @@ public:
     wxChoice* GetClassChoice() const { return m_classChoice; }
     wxTextCtrl* GetDensityText() const { return m_densityText; }
     wxRadioBox* GetPositionBox() const { return m_position; }
+    // Second material and air layer after DIN EN ISO 6946.
+    TLayerHeatPanel* GetHeatPanel() const { return m_heatPanel; }
     bool IsChange() const { return m_isChange; }
     wxWindow* GetMaterialDialog() const { return m_materialDialog.get(); }
 
@@ -61,6 +64,8 @@ private:
     void OnOK(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
     void OnDatabase(wxCommandEvent& event);
+    // The material browser, its choice going to target.
+    void OpenBrowser(TMaterialTarget* target);
 
     void CreateControls(const wxSize& size);
 
@@ -80,6 +85,7 @@ private:
     bool m_isChange = false;
     bool m_closing = false;
     wxRadioBox* m_position = nullptr;
+    TLayerHeatPanel* m_heatPanel = nullptr;
     TLayerEditorHost* m_host;
     TModality m_modality;
 

@@ -6,11 +6,27 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/radiobox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-TProofDialog::TProofDialog(wxWindow* parent, const TProofSettings& settings, int type)
+#include <iterator>
+
+namespace {
+
+// The choice's order after its first entry ("nach Bauteilart").
+const TRequirementCategory kCategories[] = {
+    TRequirementCategory::OuterWall,         TRequirementCategory::Roof,
+    TRequirementCategory::FlatRoof,          TRequirementCategory::TopCeiling,
+    TRequirementCategory::KneeWall,          TRequirementCategory::BasementCeiling,
+    TRequirementCategory::GroundSlab,        TRequirementCategory::WallToGround,
+    TRequirementCategory::CeilingOutsideAir, TRequirementCategory::None};
+
+} // namespace
+
+TProofDialog::TProofDialog(wxWindow* parent, const TProofSettings& settings, int type,
+                           const THeatSettings& heat)
     : wxDialog(parent, wxID_ANY, "Tauwasser-Nachweis nach DIN 4108-3"),
       m_initial(settings),
       m_type(type)
@@ -35,6 +51,25 @@ TProofDialog::TProofDialog(wxWindow* parent, const TProofSettings& settings, int
                               wxString::FromUTF8("Ohne Angabe gelten die beiden Arten "
                                                  "\"Decke oder Dachschräge\" als Dach.")),
              wxSizerFlags().Border(wxALL, 10));
+
+    // The heat-protection verdict checks against this category.
+    wxArrayString names;
+    names.Add(wxString::FromUTF8("nach Bauteilart (") +
+              wxString::FromUTF8(RequirementName(THeatSettings().Category(type))) + ")");
+    for (TRequirementCategory c : kCategories)
+        names.Add(wxString::FromUTF8(RequirementName(c)));
+    m_requirement = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, names);
+    int selection = 0;
+    for (size_t i = 0; heat.categoryGiven && i < std::size(kCategories); ++i)
+        if (kCategories[i] == heat.category)
+            selection = static_cast<int>(i) + 1;
+    m_requirement->SetSelection(selection);
+    auto* requirement = new wxBoxSizer(wxHORIZONTAL);
+    requirement->Add(
+        new wxStaticText(this, wxID_ANY, wxString::FromUTF8("&Anforderung (Wärmeschutz) :")),
+        wxSizerFlags().CenterVertical().Border(wxRIGHT, 5));
+    requirement->Add(m_requirement, wxSizerFlags(1).CenterVertical());
+    top->Add(requirement, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 10));
 
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_OK, "OK"));
@@ -65,17 +100,29 @@ TProofSettings TProofDialog::GetSettings() const
     return s;
 }
 
+THeatSettings TProofDialog::GetHeatSettings() const
+{
+    THeatSettings h;
+    const int k = m_requirement->GetSelection();
+    if (k > 0 && k <= static_cast<int>(std::size(kCategories))) {
+        h.categoryGiven = true;
+        h.category = kCategories[k - 1];
+    }
+    return h;
+}
+
 bool EditProofSettings(wxWindow* parent, TDocument* document)
 {
     if (!document)
         return false;
     const TComponent* c = document->GetComponent();
-    TProofDialog dialog(parent, c->GetProofSettings(), c->GetType());
+    TProofDialog dialog(parent, c->GetProofSettings(), c->GetType(), c->GetHeatSettings());
     if (dialog.ShowModal() != wxID_OK)
         return false;
     const TProofSettings s = dialog.GetSettings();
-    if (s == c->GetProofSettings())
+    const THeatSettings h = dialog.GetHeatSettings();
+    if (s == c->GetProofSettings() && h == c->GetHeatSettings())
         return false;
-    document->SetProofSettings(s);
+    document->SetProofSettings(s, h);
     return true;
 }

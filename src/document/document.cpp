@@ -244,6 +244,16 @@ void TDocument::SetProofSettings(const TProofSettings& settings)
     Submit(wxString::FromUTF8("Nachweis ändern"), std::move(after));
 }
 
+void TDocument::SetProofSettings(const TProofSettings& settings, const THeatSettings& heat)
+{
+    TComponentData after = m_component->GetData();
+    const bool proofChanged = after.proof != settings;
+    after.proof = settings;
+    after.heat = heat;
+    Submit(wxString::FromUTF8(proofChanged ? "Nachweis ändern" : "Anforderung ändern"),
+           std::move(after));
+}
+
 void TDocument::ComponentModified()
 {
     // Changed past the command history: no undo leads back to the saved
