@@ -38,15 +38,15 @@ struct TMaximumRow
     double u;
 };
 const TMaximumRow kMaximum[] = {
-    {R::OuterWall, "Zeile 1a (Außenwand)", 0.24},
-    {R::Roof, "Zeile 4a (Dachfläche)", 0.24},
-    {R::TopCeiling, "Zeile 4a (oberste Geschossdecke)", 0.24},
-    {R::KneeWall, "Zeile 4a (Wand gegen unbeheizten Dachraum)", 0.24},
-    {R::FlatRoof, "Zeile 4b (Dachfläche mit Abdichtung)", 0.20},
+    {R::OuterWall, "Zeile 1a (Außenwand, ab 19 °C)", 0.24},
+    {R::Roof, "Zeile 4a (Dachfläche, ab 19 °C)", 0.24},
+    {R::TopCeiling, "Zeile 4a (oberste Geschossdecke, ab 19 °C)", 0.24},
+    {R::KneeWall, "Zeile 4a (Wand gegen unbeheizten Dachraum, ab 19 °C)", 0.24},
+    {R::FlatRoof, "Zeile 4b (Dachfläche mit Abdichtung, ab 19 °C)", 0.20},
     {R::WallToGround, "Zeile 5a (Wand gegen Erdreich)", 0.30},
     {R::BasementCeiling, "Zeile 5a (Decke gegen unbeheizten Raum)", 0.30},
     {R::GroundSlab, "Zeile 5a (Decke gegen Erdreich)", 0.30},
-    {R::CeilingOutsideAir, "Zeile 5c (Decke nach unten an Außenluft)", 0.24},
+    {R::CeilingOutsideAir, "Zeile 5c (Decke nach unten an Außenluft, ab 19 °C)", 0.24},
 };
 
 // DIN 4108-2:2013 5.1.2.2: lightweight components and frame constructions.

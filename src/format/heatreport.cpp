@@ -135,6 +135,7 @@ std::vector<TProofLine> HeatReportLines(const THeatResult& h)
     add(TProofLine::Text, U8("Wärmestrom ") + U8(DirectionText(u.direction)) +
                               CFormat(", Rsi = %g, Rse = %g", u.rsi, u.rse) + U8(" m²K/W"));
     if (u.inhomogeneous) {
+        add(TProofLine::Text, U8("Kombiniertes Verfahren (ohne Korrekturen ΔU)"));
         add(TProofLine::Text,
             CFormat("R'T = %.3f, R''T = %.3f, RT = %.3f", u.rUpper, u.rLower, u.rTotal) +
                 U8(" m²K/W, e = ") + CFormat("%.1f %%", u.relativeError * 100));
