@@ -22,24 +22,10 @@ struct TPrepared
     double r = 0.0;      // d/lambda for a layer without mass
 };
 
-// The layer's matrix at the frequency s^2 * omega (0 < s <= 1): xi grows
-// with s, delta shrinks with it.
-TTransferMatrix LayerMatrix(const TPrepared& p, double s)
+// The layer's matrix from cosh and sinh of (1 + i) xi at the depth ds.
+TTransferMatrix LayerMatrix(const TPrepared& p, double ds, TComplex coshG, TComplex sinhG)
 {
     TTransferMatrix m;
-    if (p.xi == 0.0) {
-        m.z12 = -p.r;
-        return m;
-    }
-    const double x = p.xi * s;
-    const double ds = p.delta / s;
-    const double ex = std::exp(x);
-    const double ch = 0.5 * (ex + 1.0 / ex);
-    const double sh = 0.5 * (ex - 1.0 / ex);
-    const double c = std::cos(x);
-    const double sn = std::sin(x);
-    const TComplex coshG(ch * c, sh * sn);
-    const TComplex sinhG(sh * c, ch * sn);
     m.z11 = coshG;
     m.z22 = coshG;
     m.z12 = -ds / (2.0 * p.lambda) * TComplex(1.0, -1.0) * sinhG;
@@ -47,14 +33,77 @@ TTransferMatrix LayerMatrix(const TPrepared& p, double s)
     return m;
 }
 
-// The layers' product alone, inside first.
-TTransferMatrix LayersMatrix(const std::vector<TPrepared>& layers, double s)
+TTransferMatrix ResistanceMatrix(double r)
+{
+    TTransferMatrix m;
+    m.z12 = -r;
+    return m;
+}
+
+// The layers' product alone, inside first, at the full frequency.
+TTransferMatrix LayersMatrix(const std::vector<TPrepared>& layers)
 {
     TTransferMatrix z;
-    for (const TPrepared& p : layers)
-        z = Multiply(LayerMatrix(p, s), z);
+    for (const TPrepared& p : layers) {
+        if (p.xi == 0.0) {
+            z = Multiply(ResistanceMatrix(p.r), z);
+            continue;
+        }
+        const double ex = std::exp(p.xi);
+        const double ch = 0.5 * (ex + 1.0 / ex);
+        const double sh = 0.5 * (ex - 1.0 / ex);
+        const double c = std::cos(p.xi);
+        const double sn = std::sin(p.xi);
+        z = Multiply(LayerMatrix(p, p.delta, TComplex(ch * c, sh * sn), TComplex(sh * c, ch * sn)),
+                     z);
+    }
     return z;
 }
+
+// Walks the frequency from 0 to omega in equal steps of sqrt(omega): there
+// e^((1+i) xi s) grows by one fixed factor per step, so each step costs a few
+// products instead of exp, cos and sin per layer.
+class TFrequencyWalk
+{
+public:
+    TFrequencyWalk(const std::vector<TPrepared>& layers, int steps)
+        : m_layers(layers),
+          m_steps(steps)
+    {
+        for (const TPrepared& p : layers) {
+            const double x = p.xi / steps;
+            m_upStep.push_back(std::polar(std::exp(x), x));
+            m_downStep.push_back(std::polar(std::exp(-x), -x));
+        }
+        m_up.assign(layers.size(), TComplex(1.0, 0.0));
+        m_down.assign(layers.size(), TComplex(1.0, 0.0));
+    }
+
+    // The layers' matrix at the next step k (1..steps), s = k/steps.
+    TTransferMatrix Next(int k)
+    {
+        const double s = static_cast<double>(k) / m_steps;
+        TTransferMatrix z;
+        for (size_t i = 0; i < m_layers.size(); ++i) {
+            const TPrepared& p = m_layers[i];
+            if (p.xi == 0.0) {
+                z = Multiply(ResistanceMatrix(p.r), z);
+                continue;
+            }
+            m_up[i] *= m_upStep[i];
+            m_down[i] *= m_downStep[i];
+            z = Multiply(LayerMatrix(p, p.delta / s, 0.5 * (m_up[i] + m_down[i]),
+                                     0.5 * (m_up[i] - m_down[i])),
+                         z);
+        }
+        return z;
+    }
+
+private:
+    const std::vector<TPrepared>& m_layers;
+    int m_steps;
+    std::vector<TComplex> m_upStep, m_downStep, m_up, m_down;
+};
 
 // Z_se * M * Z_si.
 TTransferMatrix WithSurfaces(const TTransferMatrix& m, double rsi, double rse)
@@ -129,7 +178,8 @@ TDynamicResult ComputeDynamicLayers(const std::vector<TDynamicLayer>& layers, do
         prepared.push_back(p);
     }
     if (!(rt > 0.0) || !std::isfinite(rt)) {
-        r.fault = "Sommerverhalten nicht berechenbar: das Bauteil hat keinen Wärmedurchlasswiderstand.";
+        r.fault =
+            "Sommerverhalten nicht berechenbar: das Bauteil hat keinen Wärmedurchlasswiderstand.";
         return r;
     }
     if (!(xiSum <= kMaxXi)) {
@@ -143,22 +193,24 @@ TDynamicResult ComputeDynamicLayers(const std::vector<TDynamicLayer>& layers, do
     // The delays are followed from T = infinity (Y12 = U, Z11 = 1, both
     // without phase) to the period in steps that turn the phase by well
     // under pi, so that a delay beyond the period keeps its whole periods.
-    const int steps = 8 + static_cast<int>(std::ceil(2.0 * xiSum));
+    const int steps = 4 + static_cast<int>(std::ceil(1.5 * xiSum));
     double y12Lag = 0.0;
     double tavLag = 0.0;
     TComplex prevY12(r.uValue, 0.0);
     TComplex prevZ11(1.0, 0.0);
-    TTransferMatrix layersZ;
-    for (int k = 1; k <= steps; ++k) {
-        const double s = static_cast<double>(k) / steps;
-        layersZ = LayersMatrix(prepared, s);
-        const TTransferMatrix z = WithSurfaces(layersZ, rsi, rse);
-        const TComplex y12 = -1.0 / z.z12;
+    TFrequencyWalk walk(prepared, steps);
+    for (int k = 1; k < steps; ++k) {
+        const TTransferMatrix layersK = walk.Next(k);
+        const TComplex y12 = -1.0 / WithSurfaces(layersK, rsi, rse).z12;
         y12Lag -= std::arg(y12 / prevY12);
-        tavLag += std::arg(layersZ.z11 / prevZ11);
+        tavLag += std::arg(layersK.z11 / prevZ11);
         prevY12 = y12;
-        prevZ11 = layersZ.z11;
+        prevZ11 = layersK.z11;
     }
+    // The last step exactly, from the functions themselves.
+    const TTransferMatrix layersZ = LayersMatrix(prepared);
+    y12Lag -= std::arg(-1.0 / WithSurfaces(layersZ, rsi, rse).z12 / prevY12);
+    tavLag += std::arg(layersZ.z11 / prevZ11);
     r.z = WithSurfaces(layersZ, rsi, rse);
     if (!Finite(r.z)) {
         r.fault = "Sommerverhalten nicht berechenbar: die Matrix des Bauteils ist nicht endlich.";
@@ -208,10 +260,10 @@ TDynamicResult ComputeDynamic(const TComponentData& data)
         const double rho = l.GetDensity();
         const double c = l.GetSpecificHeat();
         if (!(rho > 0.0 && std::isfinite(rho)) || !(c > 0.0 && std::isfinite(c))) {
-            fault.fault = "Sommerverhalten nicht berechenbar: " + LayerName(l, i) + " ohne " +
-                          (rho > 0.0 ? wxString::FromUTF8("spez. Wärmekapazität")
-                                     : wxString("Rohdichte")) +
-                          ".";
+            fault.fault =
+                "Sommerverhalten nicht berechenbar: " + LayerName(l, i) + " ohne " +
+                (rho > 0.0 ? wxString::FromUTF8("spez. Wärmekapazität") : wxString("Rohdichte")) +
+                ".";
             return fault;
         }
         d.heatCapacity = rho * c;

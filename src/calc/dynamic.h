@@ -30,8 +30,8 @@ TTransferMatrix Multiply(const TTransferMatrix& a, const TTransferMatrix& b);
 // One layer as the calculation takes it.
 struct TDynamicLayer
 {
-    double thickness = 0.0;   // m
-    double lambda = 0.0;      // W/(m*K)
+    double thickness = 0.0;    // m
+    double lambda = 0.0;       // W/(m*K)
     double heatCapacity = 0.0; // rho*c, J/(m^3*K); 0: a resistance without mass (air layer)
 };
 

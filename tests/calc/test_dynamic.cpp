@@ -91,8 +91,7 @@ TEST(Dynamic, DelaysBeyondThePeriodStayContinuous)
     EXPECT_NEAR(r.phaseShiftH, xi * 24 / (2 * kPi), 1e-6);
     EXPECT_NEAR(r.y12DelayH, (xi - kPi / 4) * 24 / (2 * kPi), 1e-6);
     EXPECT_GT(r.y12DelayH, 48.0);
-    EXPECT_NEAR(std::abs(r.y12) / (std::sqrt(2.0) * lambda / delta * 2 * std::exp(-xi)), 1.0,
-                1e-9);
+    EXPECT_NEAR(std::abs(r.y12) / (std::sqrt(2.0) * lambda / delta * 2 * std::exp(-xi)), 1.0, 1e-9);
 }
 
 // The delays rise with the thickness without a jump where they pass 12 or
@@ -137,7 +136,8 @@ TEST(Dynamic, LongPeriodApproachesSteadyState)
 // (github.com/SimoneAragno/becalib), src/tests/test_components.py,
 // test_wall_values (rel_tol 0.001) and test_wall_values_2 (rel_tol 0.01, its
 // air layer taken as R = 0.18 m^2K/W, the 100 mm horizontal row of DIN EN
-// ISO 6946 that its total resistance 2.235 m^2K/W implies, without mass), layers inside first, Rsi 0.13, Rse 0.04.
+// ISO 6946 that its total resistance 2.235 m^2K/W implies, without mass), layers inside first, Rsi
+// 0.13, Rse 0.04.
 TEST(Dynamic, OpenSourceReferenceWalls)
 {
     struct Case
@@ -235,8 +235,8 @@ TEST(Dynamic, ComponentTakesTheKindsSurfaceResistances)
     ASSERT_TRUE(r.computed);
     EXPECT_EQ(r.rsi, 0.10);
     EXPECT_EQ(r.rse, 0.04);
-    const TDynamicResult direct = ComputeDynamicLayers(
-        {L(0.2, 2.0, 2400, 1000), L(0.1, 0.04, 30, 1030)}, 0.10, 0.04, kDay);
+    const TDynamicResult direct =
+        ComputeDynamicLayers({L(0.2, 2.0, 2400, 1000), L(0.1, 0.04, 30, 1030)}, 0.10, 0.04, kDay);
     EXPECT_EQ(r.decrement, direct.decrement);
     EXPECT_EQ(r.y12DelayH, direct.y12DelayH);
     EXPECT_EQ(r.periodH, 24.0);
@@ -250,10 +250,11 @@ TEST(Dynamic, LayerWithoutStorageDataIsNamed)
         double rho, c;
         const char* says;
     };
-    for (const Case& k : {Case{0, 1000, "ohne Rohdichte"}, Case{1800, 0, "ohne spez. Wärmekapazität"},
-                          Case{0, 0, "ohne Rohdichte"}}) {
-        const TDynamicResult r = ComputeDynamic(
-            Component({Layer(0.015, 0.7, 1400, 1000), Layer(0.2, 0.99, k.rho, k.c, "Kalksandstein")}));
+    for (const Case& k :
+         {Case{0, 1000, "ohne Rohdichte"}, Case{1800, 0, "ohne spez. Wärmekapazität"},
+          Case{0, 0, "ohne Rohdichte"}}) {
+        const TDynamicResult r = ComputeDynamic(Component(
+            {Layer(0.015, 0.7, 1400, 1000), Layer(0.2, 0.99, k.rho, k.c, "Kalksandstein")}));
         EXPECT_FALSE(r.computed);
         EXPECT_EQ(r.faultLayer, 1);
         EXPECT_NE(r.fault.find("Schicht 2 (Kalksandstein)"), wxString::npos) << r.fault;
@@ -310,7 +311,8 @@ TEST(Dynamic, InhomogeneousLayerIsOneEquivalentLayer)
 // Inputs far outside practice end in a message, never in inf or nan.
 TEST(Dynamic, ExtremeInputsGiveAMessage)
 {
-    const TDynamicResult thick = ComputeDynamicLayers({L(500.0, 2.0, 2400, 1000)}, 0.13, 0.04, kDay);
+    const TDynamicResult thick =
+        ComputeDynamicLayers({L(500.0, 2.0, 2400, 1000)}, 0.13, 0.04, kDay);
     EXPECT_FALSE(thick.computed);
     EXPECT_FALSE(thick.fault.empty());
     const TDynamicResult thin = ComputeDynamicLayers({L(0.0, 2.0, 2400, 1000)}, 0.13, 0.04, kDay);
