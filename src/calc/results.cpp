@@ -15,6 +15,7 @@ TResults ComputeResults(const TComponent& component)
     TResults r;
     r.graphical = ComputeGraphical(component);
     r.proof = ComputeProof(component);
+    r.dynamic = ComputeDynamic(component.GetData());
     return r;
 }
 
@@ -31,6 +32,11 @@ const TResults& TResultCache::Get(const TComponent& component)
         m_results.proof = ComputeProof(component);
         ++m_proofRuns;
     }
+    // The layers and the kind (its surface resistances) enter the summer
+    // figures.
+    if (!m_for || !(m_for->layers == data.layers) || m_for->type != data.type ||
+        m_for->rsi != data.rsi || m_for->rse != data.rse)
+        m_results.dynamic = ComputeDynamic(data);
     m_for = data;
     return m_results;
 }

@@ -3,6 +3,7 @@
 #ifndef TKV_CALC_RESULTS_H
 #define TKV_CALC_RESULTS_H
 
+#include "calc/dynamic.h"
 #include "calc/graphical.h"
 #include "calc/moistureproof.h"
 #include "model/component.h"
@@ -16,6 +17,8 @@ struct TResults
     // Computed whenever the component has layers: the proof needs no
     // climate of the component.
     TProofResult proof;
+    // Summer: periodic heat transfer over 24 h, whenever there are layers.
+    TDynamicResult dynamic;
 };
 
 // The results of a component's inputs as they are.

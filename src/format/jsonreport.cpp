@@ -3,6 +3,7 @@
 #include "format/jsonreport.h"
 
 #include "calc/results.h"
+#include "format/dynamicjson.h"
 #include "format/proofsentences.h"
 #include "model/numtext.h"
 
@@ -128,6 +129,8 @@ Json ComponentObject(const std::string& file, const TComponent& c, const TResult
     // The proof needs layers, not the component's climate.
     if (faults.empty() && layers.GetCount() > 0 && r.proof.computed)
         o["proof"] = ProofJson(r.proof);
+    if (faults.empty() && (r.dynamic.computed || !r.dynamic.fault.empty()))
+        o["dynamic"] = DynamicJson(r.dynamic);
     return o;
 }
 
