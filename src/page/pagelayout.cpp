@@ -182,6 +182,7 @@ bool LayoutPage(const TComponent& c, const TGraphicalResult& r, int screenWidth,
     ClearCurves(g);
     g.drawn = false;
     g.proofDrawn = false;
+    g.summerDrawn = false;
     g.lastPoint = 0;
 
     const int S = r.samplesPerLayer;

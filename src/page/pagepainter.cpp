@@ -13,6 +13,7 @@
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/proofblock.h"
+#include "page/summerblock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -437,6 +438,8 @@ void TPagePainter::DrawProofBlock()
 {
     const double top = m_g.vapBottom + PageTableRows(m_g) + 20.0 * m_n + 237 + 40;
     ::DrawProofBlock(m_dc, m_c, m_r, m_g.left, top, m_fit.right, &m_g);
+    if (m_g.proofDrawn)
+        DrawSummerBlock(m_dc, m_r.dynamic, m_g.left, m_g.proofBottom + 40, m_fit.right, &m_g);
 }
 
 // In place of the diagrams of a component that cannot be computed: what is
