@@ -47,6 +47,8 @@ public:
     // Moisture proof: the layer's class and density.
     wxChoice* GetClassChoice() const { return m_classChoice; }
     wxTextCtrl* GetDensityText() const { return m_densityText; }
+    // Summer figures: the specific heat capacity, empty when unknown.
+    wxTextCtrl* GetSpecificHeatText() const { return m_specificHeatText; }
     wxRadioBox* GetPositionBox() const { return m_position; }
     bool IsChange() const { return m_isChange; }
     wxWindow* GetMaterialDialog() const { return m_materialDialog.get(); }
@@ -63,6 +65,9 @@ private:
     void OnDatabase(wxCommandEvent& event);
 
     void CreateControls(const wxSize& size);
+    // The specific heat as typed (0 when empty); false after telling the
+    // user what is wrong with it.
+    bool ReadSpecificHeat(double* c);
 
     wxTextCtrl* m_numberText = nullptr;
     wxTextCtrl* m_materialText = nullptr;
@@ -73,6 +78,7 @@ private:
     wxChoice* m_classChoice = nullptr;
     TLayer m_layer{0.0, 0.0, wxString(), 0.0, 0.0};
     wxTextCtrl* m_densityText = nullptr;
+    wxTextCtrl* m_specificHeatText = nullptr;
     // The material browser opened last; closed with us.
     wxWeakRef<wxWindow> m_materialDialog;
     // Where the focus was when the browser opened; it returns there.
