@@ -12,6 +12,14 @@
 -- Alle Wertesätze eines Baustoffs stammen aus seiner Quelle. Wo eine
 -- lizenzierte Normfassung abweicht, gilt die Norm.
 --
+-- Waermekapazitaet = spezifische Wärmekapazität c in J/(kg*K), nach
+-- DIN EN ISO 10456:2010-05 Tabelle 3 je Baustoffgruppe (siehe die UPDATE-Zeilen
+-- am Ende); NULL, wo sie unbekannt ist. Ein Katalog aus einem älteren Text hat
+-- die Spalte nicht: das Programm öffnet ihn und übernimmt dann kein c.
+-- prepare-db.sh ergänzt die Spalte in einem älteren SQLite-Katalog; in
+-- PostgreSQL vorher: ALTER TABLE Werte ADD COLUMN IF NOT EXISTS
+-- Waermekapazitaet DOUBLE PRECISION;
+--
 -- Dampfdichte Baustoffe (µ = ∞ in DIN EN ISO 10456 Tab. 3) erhalten
 -- ersatzweise µ = 30000000: die Rechnung braucht einen endlichen Wert, und
 -- schon bei 0.05 mm Dicke ist sd = µ * d = 1500 m, die Grenze für "dampfdicht"
@@ -48,7 +56,8 @@ CREATE TABLE IF NOT EXISTS Werte (
     Lambda DOUBLE PRECISION,
     Gewicht DOUBLE PRECISION,
     umin DOUBLE PRECISION,
-    umax DOUBLE PRECISION
+    umax DOUBLE PRECISION,
+    Waermekapazitaet DOUBLE PRECISION
 );
 
 DELETE FROM Werte WHERE HSatzNr NOT IN (SELECT Satz FROM Baustoffe WHERE Gruppennummer = 1000);
@@ -342,5 +351,53 @@ INSERT INTO Werte (Nr, HSatzNr, Lambda, Gewicht, umin, umax) VALUES
     (14021, 1402, 0.139, 1.23, 1, 1),
     (14031, 1403, 0.278, 1.23, 1, 1),
     (14041, 1404, 0.556, 1.23, 1, 1);
+
+-- Spezifische Wärmekapazität c nach DIN EN ISO 10456 Tabelle 3, Zeile der
+-- Baustoffgruppe; Produktwerte (Zeilen "Produktwert") mit der Zeile ihres
+-- Grundstoffs, ein höherer Herstellerwert gilt nur als Produktwert.
+-- Putze, Mörtel, Estriche (Zeilen Putz/Mörtel, Estrich, Asphalt): 1000
+UPDATE Werte SET Waermekapazitaet = 1000 WHERE HSatzNr BETWEEN 101 AND 109;
+-- Beton, Stahlbeton (Zeilen Beton, Stahlbeton): 1000
+UPDATE Werte SET Waermekapazitaet = 1000 WHERE HSatzNr BETWEEN 201 AND 206;
+-- Mauerwerk aus Ziegeln, Kalksandsteinen, Porenbeton (Zeile Mauerwerk): 1000
+UPDATE Werte SET Waermekapazitaet = 1000 WHERE HSatzNr BETWEEN 301 AND 507;
+-- Mineralwolle (Zeile Mineralwolle): 1030; Schaumglas (Zeile Schaumglas) und
+-- Calciumsilikatplatte (Zeile Calciumsilikat): 1000
+UPDATE Werte SET Waermekapazitaet = 1030 WHERE HSatzNr BETWEEN 601 AND 603;
+UPDATE Werte SET Waermekapazitaet = 1000 WHERE HSatzNr BETWEEN 604 AND 607;
+-- EPS, XPS (Zeilen Polystyrol): 1450; PUR/PIR (Zeile Polyurethan): 1400
+UPDATE Werte SET Waermekapazitaet = 1450 WHERE HSatzNr BETWEEN 701 AND 706;
+UPDATE Werte SET Waermekapazitaet = 1400 WHERE HSatzNr BETWEEN 707 AND 709;
+-- Holzfaserdämmplatte, Holzwolle-Leichtbauplatte (Zeile Faserplatten): 1700;
+-- Backkork (Zeile Kork): 1560; Zellulosefaser (Zeile Faserplatten): 1700
+UPDATE Werte SET Waermekapazitaet = 1700 WHERE HSatzNr BETWEEN 801 AND 804;
+UPDATE Werte SET Waermekapazitaet = 1560 WHERE HSatzNr BETWEEN 805 AND 806;
+UPDATE Werte SET Waermekapazitaet = 1700 WHERE HSatzNr = 807;
+-- Holz, Sperrholz (Zeilen Holz, Sperrholz): 1600; OSB, Spanplatte,
+-- Faserplatte (Zeilen OSB, Spanplatte, Faserplatte): 1700; zementgebundene
+-- Spanplatte: 1500
+UPDATE Werte SET Waermekapazitaet = 1600 WHERE HSatzNr BETWEEN 901 AND 906;
+UPDATE Werte SET Waermekapazitaet = 1700 WHERE HSatzNr BETWEEN 907 AND 915;
+UPDATE Werte SET Waermekapazitaet = 1500 WHERE HSatzNr = 911;
+-- Gipskarton, Gips-Wandbauplatten (Zeile Gips): 1000
+UPDATE Werte SET Waermekapazitaet = 1000 WHERE HSatzNr BETWEEN 1001 AND 1005;
+-- PE-Folie (Zeile Polyethylen niedriger Dichte): 2200; Aluminium: 880;
+-- Bitumen (Zeile Bitumen als Bahn): 1000; Unterdeckbahn (Zeile Polypropylen): 1800
+UPDATE Werte SET Waermekapazitaet = 2200 WHERE HSatzNr BETWEEN 1101 AND 1102;
+UPDATE Werte SET Waermekapazitaet = 880 WHERE HSatzNr = 1103;
+UPDATE Werte SET Waermekapazitaet = 1000 WHERE HSatzNr = 1104;
+UPDATE Werte SET Waermekapazitaet = 1800 WHERE HSatzNr = 1105;
+-- Stahl 450, nichtrostender Stahl 500, Aluminiumlegierungen 880, Kupfer 380,
+-- Zink 380, Glas 750, Keramik 840
+UPDATE Werte SET Waermekapazitaet = 450 WHERE HSatzNr = 1201;
+UPDATE Werte SET Waermekapazitaet = 500 WHERE HSatzNr = 1202;
+UPDATE Werte SET Waermekapazitaet = 880 WHERE HSatzNr = 1203;
+UPDATE Werte SET Waermekapazitaet = 380 WHERE HSatzNr BETWEEN 1204 AND 1205;
+UPDATE Werte SET Waermekapazitaet = 750 WHERE HSatzNr = 1206;
+UPDATE Werte SET Waermekapazitaet = 840 WHERE HSatzNr = 1207;
+-- Natursteine (Zeilen Naturstein): 1000
+UPDATE Werte SET Waermekapazitaet = 1000 WHERE HSatzNr BETWEEN 1301 AND 1306;
+-- Ruhende Luft (Luft, 1.23 kg/m³): 1008
+UPDATE Werte SET Waermekapazitaet = 1008 WHERE HSatzNr BETWEEN 1401 AND 1404;
 
 COMMIT;

@@ -37,6 +37,12 @@ build() {
             exit 1
         fi
         chmod --reference="$out" "$tmp" 2>/dev/null || true
+        # A catalogue from an older text lacks the specific heat column that
+        # the text now fills.
+        if ! sqlite3 "$tmp" "SELECT Waermekapazitaet FROM Werte LIMIT 0" >/dev/null 2>&1 &&
+            sqlite3 "$tmp" "SELECT 1 FROM Werte LIMIT 0" >/dev/null 2>&1; then
+            sqlite3 -bail "$tmp" "ALTER TABLE Werte ADD COLUMN Waermekapazitaet DOUBLE PRECISION"
+        fi
     else
         rm -f "$tmp"
     fi

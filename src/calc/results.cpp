@@ -16,6 +16,7 @@ TResults ComputeResults(const TComponent& component)
     r.graphical = ComputeGraphical(component);
     r.proof = ComputeProof(component);
     r.heat = ComputeHeat(component.GetData(), r.proof);
+    r.dynamic = ComputeDynamic(component.GetData());
     return r;
 }
 
@@ -33,6 +34,11 @@ const TResults& TResultCache::Get(const TComponent& component)
         ++m_proofRuns;
     }
     m_results.heat = ComputeHeat(data, m_results.proof);
+    // The layers and the kind (its surface resistances) enter the summer
+    // figures.
+    if (!m_for || !(m_for->layers == data.layers) || m_for->type != data.type ||
+        m_for->rsi != data.rsi || m_for->rse != data.rse)
+        m_results.dynamic = ComputeDynamic(data);
     m_for = data;
     return m_results;
 }

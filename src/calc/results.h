@@ -3,6 +3,7 @@
 #ifndef TKV_CALC_RESULTS_H
 #define TKV_CALC_RESULTS_H
 
+#include "calc/dynamic.h"
 #include "calc/graphical.h"
 #include "calc/heatrequirements.h"
 #include "calc/moistureproof.h"
@@ -19,6 +20,8 @@ struct TResults
     TProofResult proof;
     // U after DIN EN ISO 6946 and the heat-protection requirements.
     THeatResult heat;
+    // Summer: periodic heat transfer over 24 h, whenever there are layers.
+    TDynamicResult dynamic;
 };
 
 // The results of a component's inputs as they are.

@@ -58,6 +58,8 @@ TLayerDialog::TLayerDialog(wxWindow* parent, TLayerEditorHost* host, int n, cons
         if (layer.GetDensity() > 0.0)
             m_densityText->SetValue(CFormat("%g", layer.GetDensity()));
         m_heatPanel->SetLayer(layer);
+        if (layer.GetSpecificHeat() > 0.0)
+            m_specificHeatText->SetValue(CFormat("%g", layer.GetSpecificHeat()));
         m_layer = layer;
     } else {
         m_isChange = false;
@@ -75,16 +77,17 @@ void TLayerDialog::CreateControls(const wxSize& size)
 {
     auto* panel = CreateDialogPanel(this);
 
-    const char* const labelTexts[8] = {"Schicht-Nr.:",
+    const char* const labelTexts[9] = {"Schicht-Nr.:",
                                        "Dicke der Schicht d [m] :",
                                        "Material (Name) :",
                                        "Wärmeleitfähigkeit λ [W/(m·K)] :",
                                        "Wasserdampf-Diffusionswiderstandszahl µ min :",
                                        "Wasserdampf-Diffusionswiderstandszahl µ max :",
                                        "Art (Tauwasser-Nachweis) :",
-                                       "Rohdichte [kg/m³] :"};
-    wxStaticText* labels[8];
-    for (int i = 0; i < 8; ++i)
+                                       "Rohdichte [kg/m³] :",
+                                       "spez. Wärmekapazität [J/(kg K)] :"};
+    wxStaticText* labels[9];
+    for (int i = 0; i < 9; ++i)
         labels[i] = new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(labelTexts[i]));
 
     // Room for a long material name; the numbers get the same width.
@@ -106,6 +109,8 @@ void TLayerDialog::CreateControls(const wxSize& size)
     m_classChoice->SetSelection(0);
     // Empty: unknown. Needed only for the mass increase of wood.
     m_densityText = field(0);
+    // Empty: unknown. Needed for the summer figures.
+    m_specificHeatText = field(0);
 
     auto* ok = new wxButton(panel, ID_OK, "OK");
     auto* cancel = new wxButton(panel, ID_CANCEL, "Abbrechen");
@@ -118,9 +123,10 @@ void TLayerDialog::CreateControls(const wxSize& size)
 
     auto* grid = new wxFlexGridSizer(2, 5, 10);
     grid->AddGrowableCol(1, 1);
-    wxWindow* const fields[8] = {m_numberText, m_thicknessText, m_materialText, m_lambdaText,
-                                 m_muMinText,  m_muMaxText,     m_classChoice,  m_densityText};
-    for (int i = 0; i < 8; ++i) {
+    wxWindow* const fields[9] = {m_numberText,  m_thicknessText, m_materialText,
+                                 m_lambdaText,  m_muMinText,     m_muMaxText,
+                                 m_classChoice, m_densityText,   m_specificHeatText};
+    for (int i = 0; i < 9; ++i) {
         grid->Add(labels[i], wxSizerFlags().CenterVertical());
         // The number and the class keep their own width.
         if (i == 0 || i == 6)
@@ -158,6 +164,7 @@ void TLayerDialog::TakeMaterial(const TMaterialChoice& choice)
     m_muMinText->SetValue(choice.muMin);
     m_muMaxText->SetValue(choice.muMax);
     m_densityText->SetValue(choice.density);
+    m_specificHeatText->SetValue(choice.specificHeat);
     // The catalogue has no thickness: that is the entry still missing.
     m_thicknessText->SetFocus();
 }
@@ -213,6 +220,9 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
                        wxString::FromUTF8("leer (unbekannt) oder eine Zahl ≥ 0"), false);
         return;
     }
+    double specificHeat = 0.0;
+    if (!ReadSpecificHeat(&specificHeat))
+        return;
 
     // The component file is Windows-1252: a name it cannot hold would be
     // lost on saving.
@@ -235,6 +245,7 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
         layer.Set(t, l, material, mn, mx);
         layer.SetProofClass(static_cast<TLayerClass>(std::max(0, m_classChoice->GetSelection())));
         layer.SetDensity(density);
+        layer.SetSpecificHeat(specificHeat);
         if (m_isChange)
             m_host->ReplaceLayer(index, layer);
         else
@@ -242,6 +253,29 @@ void TLayerDialog::OnOK(wxCommandEvent& event)
     }
     m_modality.End();
     Close(true);
+}
+
+bool TLayerDialog::ReadSpecificHeat(double* c)
+{
+    *c = 0.0;
+    const wxString text = m_specificHeatText->GetValue().Strip(wxString::both);
+    if (text.empty())
+        return true;
+    // The file's rule for the value: 0 < c <= 5000.
+    TLayer probe(0.0, 0.0, wxString(), 0.0, 0.0);
+    const bool number = ParseDecimal(text, c);
+    probe.SetSpecificHeat(*c);
+    if (number && *c != 0.0) {
+        bool fault = false;
+        for (const TPlausibilityFault& f : CheckLayerExtras(probe, 0))
+            fault = fault || f.field == TInputField::SpecificHeat;
+        if (!fault)
+            return true;
+    }
+    ShowFieldError(m_specificHeatText, FieldName(TInputField::SpecificHeat),
+                   number ? NotAccepted(text) : NotANumber(text),
+                   "leer (unbekannt) oder " + AcceptedRange(TInputField::SpecificHeat), !number);
+    return false;
 }
 
 void TLayerDialog::OnCancel(wxCommandEvent&)

@@ -48,6 +48,8 @@ public:
     // Moisture proof: the layer's class and density.
     wxChoice* GetClassChoice() const { return m_classChoice; }
     wxTextCtrl* GetDensityText() const { return m_densityText; }
+    // Summer figures: the specific heat capacity, empty when unknown.
+    wxTextCtrl* GetSpecificHeatText() const { return m_specificHeatText; }
     wxRadioBox* GetPositionBox() const { return m_position; }
     // Second material and air layer after DIN EN ISO 6946.
     TLayerHeatPanel* GetHeatPanel() const { return m_heatPanel; }
@@ -68,6 +70,9 @@ private:
     void OpenBrowser(TMaterialTarget* target);
 
     void CreateControls(const wxSize& size);
+    // The specific heat as typed (0 when empty); false after telling the
+    // user what is wrong with it.
+    bool ReadSpecificHeat(double* c);
 
     wxTextCtrl* m_numberText = nullptr;
     wxTextCtrl* m_materialText = nullptr;
@@ -78,6 +83,7 @@ private:
     wxChoice* m_classChoice = nullptr;
     TLayer m_layer{0.0, 0.0, wxString(), 0.0, 0.0};
     wxTextCtrl* m_densityText = nullptr;
+    wxTextCtrl* m_specificHeatText = nullptr;
     // The material browser opened last; closed with us.
     wxWeakRef<wxWindow> m_materialDialog;
     // Where the focus was when the browser opened; it returns there.

@@ -9,6 +9,7 @@
 #include "odbc/datasourcesetup.h"
 #include "odbc/dbtable.h"
 #include "odbc/ownmaterial.h"
+#include "odbc/specificheat.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -220,10 +221,15 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
 
         m_valueGrid = new wxGrid(panel, ID_VALUE_GRID, wxPoint(0, 0), wxSize(size.GetWidth(), 80),
                                  wxWANTS_CHARS);
-        m_valueColumns = {TColumnDef("Lambda", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25),
-                          TColumnDef("Gewicht", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25),
-                          TColumnDef("umin", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25),
-                          TColumnDef("umax", "", kDbFloat, SQL_C_DOUBLE, 1, 0.25)};
+        // A catalogue from an older text has no specific heat.
+        m_hasSpecificHeat = HasSpecificHeatColumn(db);
+        const double share = m_hasSpecificHeat ? 0.2 : 0.25;
+        m_valueColumns = {TColumnDef("Lambda", "", kDbFloat, SQL_C_DOUBLE, 1, share),
+                          TColumnDef("Gewicht", "", kDbFloat, SQL_C_DOUBLE, 1, share),
+                          TColumnDef("umin", "", kDbFloat, SQL_C_DOUBLE, 1, share),
+                          TColumnDef("umax", "", kDbFloat, SQL_C_DOUBLE, 1, share)};
+        if (m_hasSpecificHeat)
+            m_valueColumns.emplace_back(kSpecificHeatColumn, "c", kDbFloat, SQL_C_DOUBLE, 1, share);
         m_valueTable = std::make_unique<TMaterialDb>("Werte", m_valueColumns, db, m_valueGrid);
 
         // Only a source whose tables could be read is offered for writing.
@@ -424,6 +430,9 @@ void TMaterialDialog::TakeChosen()
         choice.density = CellText(m_valueGrid, m_valueRow, 1);
         choice.muMin = CellText(m_valueGrid, m_valueRow, 2);
         choice.muMax = CellText(m_valueGrid, m_valueRow, 3);
+        // NULL reads as 0: no value.
+        const wxString c = m_hasSpecificHeat ? CellText(m_valueGrid, m_valueRow, 4) : wxString();
+        choice.specificHeat = c == "0" ? wxString() : c;
         m_target->TakeMaterial(choice);
     }
     SetReturnCode(wxID_OK);

@@ -120,6 +120,8 @@ private:
     std::unique_ptr<TDataSourceSetup> m_setup;
     TMaterialTarget* m_target;
     bool m_canWrite = false;
+    // The value table has the column of the specific heat (its fifth).
+    bool m_hasSpecificHeat = false;
     wxButton* m_newButton = nullptr;
     wxButton* m_changeButton = nullptr;
     wxButton* m_deleteButton = nullptr;

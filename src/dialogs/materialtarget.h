@@ -15,6 +15,8 @@ struct TMaterialChoice
     wxString muMax;
     // "Gewicht", kg/m^3.
     wxString density;
+    // J/(kg*K); empty when the catalogue does not know it.
+    wxString specificHeat;
 };
 
 // Where the material browser's "OK" goes.

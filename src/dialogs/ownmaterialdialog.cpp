@@ -57,6 +57,9 @@ TOwnMaterialDialog::TOwnMaterialDialog(wxWindow* parent, const wxString& title,
     m_sourceText = field("Quelle (Norm, Zulassung, Datenblatt) :", material.source);
     m_lambdaText = field("Wärmeleitfähigkeit λ [W/(m·K)] :", number(material.lambda));
     m_densityText = field("Rohdichte [kg/m³] :", number(material.density));
+    m_specificHeatText =
+        field("spez. Wärmekapazität [J/(kg K)] :",
+              material.specificHeat > 0.0 ? number(material.specificHeat) : wxString());
     m_muMinText = field("µ min :", number(material.muMin));
     m_muMaxText = field("µ max :", number(material.muMax));
 
@@ -121,6 +124,7 @@ void TOwnMaterialDialog::OnOK(wxCommandEvent& event)
     input.source = m_sourceText->GetValue();
     input.lambda = m_lambdaText->GetValue();
     input.density = m_densityText->GetValue();
+    input.specificHeat = m_specificHeatText->GetValue();
     input.muMin = m_muMinText->GetValue();
     input.muMax = m_muMaxText->GetValue();
     input.sd = m_sdText->GetValue();

@@ -37,6 +37,8 @@ public:
     wxTextCtrl* GetSourceText() const { return m_sourceText; }
     wxTextCtrl* GetLambdaText() const { return m_lambdaText; }
     wxTextCtrl* GetDensityText() const { return m_densityText; }
+    // Empty: unknown.
+    wxTextCtrl* GetSpecificHeatText() const { return m_specificHeatText; }
     wxTextCtrl* GetMuMinText() const { return m_muMinText; }
     wxTextCtrl* GetMuMaxText() const { return m_muMaxText; }
     wxTextCtrl* GetSdText() const { return m_sdText; }
@@ -53,6 +55,7 @@ private:
     wxTextCtrl* m_sourceText = nullptr;
     wxTextCtrl* m_lambdaText = nullptr;
     wxTextCtrl* m_densityText = nullptr;
+    wxTextCtrl* m_specificHeatText = nullptr;
     wxTextCtrl* m_muMinText = nullptr;
     wxTextCtrl* m_muMaxText = nullptr;
     wxTextCtrl* m_sdText = nullptr;

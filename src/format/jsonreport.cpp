@@ -4,6 +4,7 @@
 
 #include "calc/results.h"
 #include "format/heatjson.h"
+#include "format/dynamicjson.h"
 #include "format/proofsentences.h"
 #include "model/numtext.h"
 
@@ -131,6 +132,8 @@ Json ComponentObject(const std::string& file, const TComponent& c, const TResult
         o["proof"] = ProofJson(r.proof);
     if (faults.empty() && layers.GetCount() > 0)
         o["heat"] = HeatJson(r.heat);
+    if (faults.empty() && (r.dynamic.computed || !r.dynamic.fault.empty()))
+        o["dynamic"] = DynamicJson(r.dynamic);
     return o;
 }
 

@@ -4,6 +4,7 @@
 
 #include "calc/results.h"
 #include "format/heatreport.h"
+#include "format/dynamicreport.h"
 #include "format/proofreport.h"
 #include "format/quantity.h"
 #include "model/numtext.h"
@@ -53,6 +54,17 @@ void Heat(std::ostream& out, const TComponent& c, const TResults& r)
     out << ToUtf8(HeatTitle()) << ":\n";
     for (const TProofLine& line : HeatReportLines(r.heat))
         out << (line.kind == TProofLine::Heading ? "  " : "    ") << ToUtf8(line.text) << "\n";
+    out << "\n";
+}
+
+void Summer(std::ostream& out, const TDynamicResult& d)
+{
+    const std::vector<wxString> lines = DynamicReportLines(d);
+    if (lines.empty())
+        return;
+    out << ToUtf8(DynamicTitle(d)) << ":\n";
+    for (const wxString& line : lines)
+        out << "  " << ToUtf8(line) << "\n";
     out << "\n";
 }
 
@@ -143,15 +155,17 @@ std::string ComponentReport(const std::string& file, const TComponent& c, const 
                "Fehlermeldungen).\n\n";
     } else if (!c.IsValid()) {
         out << "Keine Ergebnisse: die Umgebungsbedingungen sind nicht eingegeben.\n\n";
-        // The proof needs no climate of the component.
+        // The proof and the summer figures need no climate of the component.
         Proof(out, c, r);
         Heat(out, c, r);
+        Summer(out, r.dynamic);
     } else if (c.GetLayers()->GetCount() == 0) {
         out << "Keine Ergebnisse: das Bauteil hat keine Schichten.\n\n";
     } else {
         Graphical(out, c, r.graphical);
         Proof(out, c, r);
         Heat(out, c, r);
+        Summer(out, r.dynamic);
     }
     return out.str();
 }

@@ -2,11 +2,14 @@
 
 #include "odbc/ownmaterial.h"
 
+#include "odbc/specificheat.h"
+
 #include "model/componentfile.h"
 #include "model/layer.h"
 #include "model/numtext.h"
 #include "model/plausibility.h"
 #include "odbc/dbstatement.h"
+#include "odbc/specificheat.h"
 
 #include <cmath>
 
@@ -83,6 +86,14 @@ std::vector<wxString> ReadOwnMaterial(const TOwnMaterialInput& input, TOwnMateri
     if (ReadNumber(input.density, "Rohdichte", &density, &faults) && !(density > 0.0))
         faults.push_back(U("Die Rohdichte muss größer als 0 sein."));
 
+    double specificHeat = 0.0;
+    if (!input.specificHeat.Strip(wxString::both).empty() &&
+        ReadNumber(input.specificHeat, "spez. Wärmekapazität", &specificHeat, &faults) &&
+        !(specificHeat > 0.0 && specificHeat <= kMaxSpecificHeat))
+        faults.push_back(CFormat("Die spez. Wärmekapazität muss größer als 0 und höchstens %g "
+                                 "sein.",
+                                 kMaxSpecificHeat));
+
     bool muRead = false;
     const bool fromSd = !input.sd.empty() || !input.sdThickness.empty();
     if (fromSd) {
@@ -122,6 +133,7 @@ std::vector<wxString> ReadOwnMaterial(const TOwnMaterialInput& input, TOwnMateri
         material->density = density;
         material->muMin = muMin;
         material->muMax = muMax;
+        material->specificHeat = specificHeat;
     }
     return faults;
 }
@@ -199,8 +211,23 @@ bool TOwnMaterialStore::NextSatz(long* satz)
     return true;
 }
 
+bool TOwnMaterialStore::StoreSpecificHeat(long satz, double c)
+{
+    TDbStatement values(m_db);
+    if (!values.Prepare(c > 0.0 ? "UPDATE Werte SET Waermekapazitaet = ? WHERE HSatzNr = ?"
+                                : "UPDATE Werte SET Waermekapazitaet = NULL WHERE HSatzNr = ?"))
+        return false;
+    int i = 1;
+    if (c > 0.0)
+        values.BindDouble(i++, c);
+    values.BindLong(i, satz);
+    return values.Execute();
+}
+
 bool TOwnMaterialStore::Add(TOwnMaterial* material)
 {
+    // Asked before the transaction: the trial clears the error list.
+    const bool withHeat = HasSpecificHeatColumn(m_db);
     TDbTransaction transaction(m_db);
     long satz = 0;
     if (!transaction.Begin() || !EnsureGroup() || !NextSatz(&satz))
@@ -227,7 +254,8 @@ bool TOwnMaterialStore::Add(TOwnMaterial* material)
     values.BindDouble(4, material->density);
     values.BindDouble(5, material->muMin);
     values.BindDouble(6, material->muMax);
-    if (!values.Execute() || !transaction.Commit())
+    if (!values.Execute() || (withHeat && !StoreSpecificHeat(satz, material->specificHeat)) ||
+        !transaction.Commit())
         return false;
     material->satz = satz;
     return true;
@@ -235,6 +263,7 @@ bool TOwnMaterialStore::Add(TOwnMaterial* material)
 
 bool TOwnMaterialStore::Update(const TOwnMaterial& material)
 {
+    const bool withHeat = HasSpecificHeatColumn(m_db);
     TDbTransaction transaction(m_db);
     if (!transaction.Begin())
         return false;
@@ -278,6 +307,8 @@ bool TOwnMaterialStore::Update(const TOwnMaterial& material)
         if (!values.Execute())
             return false;
     }
+    if (withHeat && !StoreSpecificHeat(material.satz, material.specificHeat))
+        return false;
     return transaction.Commit();
 }
 
@@ -335,7 +366,11 @@ bool TOwnMaterialStore::Load(long satz, TOwnMaterial* material)
     }
 
     TDbStatement values(m_db);
-    if (!values.Prepare("SELECT Lambda, Gewicht, umin, umax FROM Werte WHERE HSatzNr = ?"))
+    const bool withHeat = HasSpecificHeatColumn(m_db);
+    if (!values.Prepare(withHeat
+                            ? "SELECT Lambda, Gewicht, umin, umax, Waermekapazitaet FROM "
+                              "Werte WHERE HSatzNr = ?"
+                            : "SELECT Lambda, Gewicht, umin, umax FROM Werte WHERE HSatzNr = ?"))
         return false;
     values.BindLong(1, satz);
     if (!values.Execute())
@@ -345,6 +380,9 @@ bool TOwnMaterialStore::Load(long satz, TOwnMaterial* material)
         read.density = values.GetDouble(2);
         read.muMin = values.GetDouble(3);
         read.muMax = values.GetDouble(4);
+        bool isNull = true;
+        const double c = withHeat ? values.GetDouble(5, &isNull) : 0.0;
+        read.specificHeat = isNull ? 0.0 : c;
         while (values.Fetch()) {
         }
     } else if (values.FetchFailed()) {

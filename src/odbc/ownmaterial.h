@@ -31,6 +31,7 @@ struct TOwnMaterial
     double density = 0.0; // kg/m^3, "Gewicht"
     double muMin = 0.0;
     double muMax = 0.0;
+    double specificHeat = 0.0; // J/(kg*K); 0 when unknown (NULL)
 };
 
 // The editor's fields as typed. When sd or sdThickness is not empty, µ min
@@ -43,15 +44,16 @@ struct TOwnMaterialInput
     wxString density;
     wxString muMin;
     wxString muMax;
-    wxString sd;          // m
-    wxString sdThickness; // m
+    wxString sd;           // m
+    wxString sdThickness;  // m
+    wxString specificHeat; // J/(kg*K); empty when unknown
 };
 
 // Reads the fields by the layer dialog's rules (a decimal point, an empty
 // field is no zero, the name must fit a component file) and checks λ and µ
 // by the layers' plausibility rules (λ > 0, 1 <= µ min <= µ max) and the
-// density (> 0). Returns one German sentence per fault; when there is none,
-// *material gets the values (its satz untouched).
+// density (> 0) and a specific heat when given (0 < c <= 5000). Returns one German sentence per
+// fault; when there is none, *material gets the values (its satz untouched).
 std::vector<wxString> ReadOwnMaterial(const TOwnMaterialInput& input, TOwnMaterial* material);
 
 // µ of a foil of thickness d (m) with the diffusion-equivalent air layer
@@ -87,6 +89,8 @@ public:
 private:
     bool EnsureGroup();
     bool NextSatz(long* satz);
+    // c of the value set of satz, NULL for 0; only where the column exists.
+    bool StoreSpecificHeat(long satz, double c);
 
     TDb* m_db;
 };

@@ -77,6 +77,10 @@ struct TPageGeometry
     bool heatDrawn = false;
     int heatTop = 0;
     int heatBottom = 0;
+    // The frame of the summer block (DIN EN ISO 13786), when it was drawn.
+    bool summerDrawn = false;
+    int summerTop = 0;
+    int summerBottom = 0;
     // Bounding box of everything drawn at the last paint, texts included.
     int extentLeft = 0;
     int extentTop = 0;

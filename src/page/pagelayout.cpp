@@ -184,6 +184,7 @@ bool LayoutPage(const TComponent& c, const TGraphicalResult& r, int screenWidth,
     g.drawn = false;
     g.proofDrawn = false;
     g.heatDrawn = false;
+    g.summerDrawn = false;
     g.lastPoint = 0;
 
     const int S = r.samplesPerLayer;

@@ -15,6 +15,7 @@
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/proofblock.h"
+#include "page/summerblock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -455,6 +456,9 @@ void TPagePainter::DrawHeatBlock()
     if (!m_g.proofDrawn)
         return;
     ::DrawHeatBlock(m_dc, m_c, m_r, m_g.left, m_g.proofBottom + 40.0, m_fit.right, &m_g);
+    // The summer block follows the heat block, or the proof where there is none.
+    const double below = (m_g.heatDrawn ? m_g.heatBottom : m_g.proofBottom) + 40.0;
+    DrawSummerBlock(m_dc, m_r.dynamic, m_g.left, below, m_fit.right, &m_g);
 }
 
 // In place of the diagrams of a component that cannot be computed: what is

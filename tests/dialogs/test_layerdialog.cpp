@@ -230,7 +230,8 @@ TEST_F(LayerDialogTest, NewLayerShowsLabelsAndEmptyFields)
                                         "Material (Name) :", "Wärmeleitfähigkeit λ [W/(m·K)] :",
                                         "Wasserdampf-Diffusionswiderstandszahl µ min :",
                                         "Wasserdampf-Diffusionswiderstandszahl µ max :",
-                                        "Art (Tauwasser-Nachweis) :", "Rohdichte [kg/m³] :"}));
+                                        "Art (Tauwasser-Nachweis) :", "Rohdichte [kg/m³] :",
+                                        "spez. Wärmekapazität [J/(kg K)] :"}));
     EXPECT_EQ(ld->GetClassChoice()->GetSelection(), 0);
     EXPECT_TRUE(ld->GetDensityText()->GetValue().empty());
     EXPECT_EQ(S(Button(ld, LD::ID_OK)->GetLabel()), "OK");
@@ -252,10 +253,11 @@ TEST_F(LayerDialogTest, ControlsAreLaidOutBySizer)
     for (wxWindow* win : panel->GetChildren())
         if (auto* st = dynamic_cast<wxStaticText*>(win))
             labels.push_back(st);
-    ASSERT_EQ(labels.size(), 8u);
+    ASSERT_EQ(labels.size(), 9u);
     const wxWindow* fields[] = {ld->GetNumberText(),  ld->GetThicknessText(), ld->GetMaterialText(),
                                 ld->GetLambdaText(),  ld->GetMuMinText(),     ld->GetMuMaxText(),
-                                ld->GetClassChoice(), ld->GetDensityText()};
+                                ld->GetClassChoice(), ld->GetDensityText(),
+                                ld->GetSpecificHeatText()};
     int fieldsLeft = -1;
     for (size_t i = 0; i < labels.size(); ++i) {
         const wxRect l = labels[i]->GetRect();
@@ -355,6 +357,12 @@ TEST_F(LayerDialogTest, DatabaseOpensTheBrowserAndTakesItsValues)
     const wxString muMin = browser->GetValueGrid()->GetCellValue(0, 2);
     const wxString muMax = browser->GetValueGrid()->GetCellValue(0, 3);
     const wxString density = browser->GetValueGrid()->GetCellValue(0, 1);
+    // The shipped catalogue knows c of every material.
+    ASSERT_EQ(browser->GetValueGrid()->GetNumberCols(), 5);
+    EXPECT_EQ(S(browser->GetValueGrid()->GetColLabelValue(4)), "c");
+    const wxString specificHeat = browser->GetValueGrid()->GetCellValue(0, 4);
+    double c = 0;
+    EXPECT_TRUE(ParseDecimal(specificHeat, &c) && c > 0) << S(specificHeat);
     EXPECT_FALSE(material.empty());
     double value = 0;
     EXPECT_TRUE(ParseDecimal(lambda, &value)) << S(lambda);
@@ -368,6 +376,7 @@ TEST_F(LayerDialogTest, DatabaseOpensTheBrowserAndTakesItsValues)
     EXPECT_EQ(ld->GetMuMaxText()->GetValue(), muMax);
     // The catalogue's "Gewicht" becomes the layer's density for the proof.
     EXPECT_EQ(ld->GetDensityText()->GetValue(), density);
+    EXPECT_EQ(ld->GetSpecificHeatText()->GetValue(), specificHeat);
     EXPECT_TRUE(ld->GetThicknessText()->GetValue().empty());
     // The thickness, which the catalogue cannot give, is next.
     EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(ld->GetThicknessText()));
@@ -479,19 +488,83 @@ TEST_F(LayerDialogTest, OwnMaterialMadeInTheBrowserBecomesTheLayer)
     EXPECT_EQ(layer->GetMuMax(), 10);
 }
 
+// A catalogue built from an older text has no column for c: it opens as
+// before and hands over no c.
+TEST_F(LayerDialogTest, OlderCatalogueWithoutSpecificHeatStillOpens)
+{
+    WritableCatalogue catalogue;
+    ASSERT_TRUE(catalogue.IsOk());
+    const wxString drop = "sqlite3 '" + catalogue.Path() +
+                          "' 'ALTER TABLE Werte DROP COLUMN Waermekapazitaet'";
+    ASSERT_EQ(std::system(drop.utf8_str()), 0);
+    TLayerDialog* ld = OpenNewLayer();
+    ASSERT_NE(ld, nullptr);
+    ld->GetSpecificHeatText()->SetValue("999");
+    Accelerator(ld, 'D', wxMOD_ALT);
+    Pump();
+    auto* browser = dynamic_cast<TMaterialDialog*>(ld->GetMaterialDialog());
+    ASSERT_NE(browser, nullptr);
+    ASSERT_GT(browser->GetValueGrid()->GetNumberRows(), 0);
+    EXPECT_EQ(browser->GetValueGrid()->GetNumberCols(), 4);
+    const wxString lambda = browser->GetValueGrid()->GetCellValue(0, 0);
+    Click(browser, TMaterialDialog::ID_OK);
+    Pump();
+    EXPECT_EQ(ld->GetLambdaText()->GetValue(), lambda);
+    EXPECT_TRUE(ld->GetSpecificHeatText()->GetValue().empty());
+}
+
+// c is entered with the layer by the file's rule 0 < c <= 5000 and shown
+// again on "Ändern".
+TEST_F(LayerDialogTest, SpecificHeatBelongsToTheLayer)
+{
+    TLayerDialog* ld = OpenNewLayer();
+    ASSERT_NE(ld, nullptr);
+    Type(ld->GetThicknessText(), "0.019");
+    Type(ld->GetMaterialText(), "Spanplatte");
+    Type(ld->GetLambdaText(), "0.13");
+    Type(ld->GetMuMinText(), "50");
+    Type(ld->GetMuMaxText(), "50");
+    for (const char* bad : {"-1", "0", "5000.5", "viel", "1,7"}) {
+        Type(ld->GetSpecificHeatText(), bad);
+        SeenMessage seen;
+        wxTEST_DIALOG(Click(ld, LD::ID_OK), ExpectMessage(&seen));
+        EXPECT_EQ(seen.count, 1) << bad;
+        EXPECT_NE(S(seen.message).find("spez. Wärmekapazität [J/(kg K)]"), std::string::npos)
+            << S(seen.message);
+        EXPECT_EQ(m_layers->GetWorkLayers().GetCount(), 1);
+    }
+    Type(ld->GetSpecificHeatText(), "5000");
+    Click(ld, LD::ID_OK);
+    ASSERT_EQ(m_layers->GetWorkLayers().GetCount(), 2);
+    EXPECT_EQ(m_layers->GetLayer(1).GetSpecificHeat(), 5000);
+
+    m_layers->GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    Pump();
+    Click(m_layers, TLayersDialog::ID_CHANGE);
+    std::vector<TLayerDialog*> open = OpenLayerDialogs();
+    ASSERT_EQ(open.size(), 1u);
+    ld = open.front();
+    EXPECT_EQ(S(ld->GetSpecificHeatText()->GetValue()), "5000");
+    // Emptied: unknown again.
+    Type(ld->GetSpecificHeatText(), "");
+    Click(ld, LD::ID_OK);
+    EXPECT_EQ(m_layers->GetLayer(1).GetSpecificHeat(), 0);
+}
+
 TEST_F(LayerDialogTest, ValuesFromTheMaterialBrowserStillNeedAThickness)
 {
     TLayerDialog* ld = OpenNewLayer();
     ASSERT_NE(ld, nullptr);
     // What the browser hands over through the target interface.
     TMaterialTarget* target = ld;
-    target->TakeMaterial({U8("Kalkzementputz"), "0.87", "15", "35", "1800"});
+    target->TakeMaterial({U8("Kalkzementputz"), "0.87", "15", "35", "1800", "1000"});
     Pump();
     EXPECT_EQ(S(ld->GetMaterialText()->GetValue()), "Kalkzementputz");
     EXPECT_EQ(S(ld->GetLambdaText()->GetValue()), "0.87");
     EXPECT_EQ(S(ld->GetMuMinText()->GetValue()), "15");
     EXPECT_EQ(S(ld->GetMuMaxText()->GetValue()), "35");
     EXPECT_EQ(S(ld->GetDensityText()->GetValue()), "1800");
+    EXPECT_EQ(S(ld->GetSpecificHeatText()->GetValue()), "1000");
     EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
     // The thickness is what the catalogue cannot give.
     EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(ld->GetThicknessText()));

@@ -917,6 +917,8 @@ TEST_P(OwnMaterialTest, AddChangeAndDeleteThroughTheBrowser)
     editor->GetSourceText()->SetValue("Datenblatt 2024");
     editor->GetLambdaText()->SetValue("0.2");
     editor->GetDensityText()->SetValue("920");
+    // c of polyethylene, DIN EN ISO 10456 Table 3.
+    editor->GetSpecificHeatText()->SetValue("2200");
     editor->GetSdText()->SetValue("2");
     editor->GetSdThicknessText()->SetValue("0.0002");
     Pump();
@@ -936,7 +938,7 @@ TEST_P(OwnMaterialTest, AddChangeAndDeleteThroughTheBrowser)
     ASSERT_EQ(1, materials->GetNumberRows());
     EXPECT_EQ((std::vector<wxString>{"1000000", "Datenblatt 2024", U(kHostileName)}),
               Row(materials, 0));
-    EXPECT_EQ((std::vector<wxString>{"0.2", "920", "10000", "10000"}),
+    EXPECT_EQ((std::vector<wxString>{"0.2", "920", "10000", "10000", "2200"}),
               Row(m_browser->GetValueGrid(), 0));
     EXPECT_TRUE(Enabled(TMaterialDialog::ID_CHANGE));
     EXPECT_TRUE(Enabled(TMaterialDialog::ID_DELETE));
@@ -949,14 +951,17 @@ TEST_P(OwnMaterialTest, AddChangeAndDeleteThroughTheBrowser)
     EXPECT_EQ("0.2", editor->GetLambdaText()->GetValue());
     EXPECT_EQ("920", editor->GetDensityText()->GetValue());
     EXPECT_EQ("10000", editor->GetMuMaxText()->GetValue());
+    EXPECT_EQ("2200", editor->GetSpecificHeatText()->GetValue());
     editor->GetNameText()->SetValue("Dampfbremse; 'neu'");
+    // Emptied: unknown, stored as NULL.
+    editor->GetSpecificHeatText()->SetValue("");
     editor->GetLambdaText()->SetValue("0.25");
     editor->GetMuMinText()->SetValue("5000");
     ClickEditorOK(editor);
     EXPECT_TRUE(WaitFor([&] { return !m_browser->GetOwnMaterialEditor(); }));
     ASSERT_EQ(1, materials->GetNumberRows());
     EXPECT_EQ("Dampfbremse; 'neu'", materials->GetCellValue(0, 2));
-    EXPECT_EQ((std::vector<wxString>{"0.25", "920", "5000", "10000"}),
+    EXPECT_EQ((std::vector<wxString>{"0.25", "920", "5000", "10000", "0"}),
               Row(m_browser->GetValueGrid(), 0));
 
     // Delete it after the question.

@@ -8,12 +8,16 @@
 #include "odbc/dbsettings.h"
 #include "odbc/dbstatement.h"
 #include "odbc/odbc.h"
+#include "odbc/ownmaterial.h"
+#include "odbc/specificheat.h"
+#include "model/plausibility.h"
 #include "odbctestenv.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -180,6 +184,40 @@ TEST_P(CatalogueTest, EveryRowCitesItsSourceAndCanBeTyped)
             EXPECT_GE(row.muMin * from, 1500.0 - 1e-6);
         }
     }
+}
+
+// c after DIN EN ISO 10456 Table 3 by material group, for every value set.
+TEST_P(CatalogueTest, EveryValueSetHasTheSpecificHeatOfItsGroup)
+{
+    EXPECT_TRUE(HasSpecificHeatColumn(m_db.get()));
+    TDbStatement statement(m_db.get());
+    ASSERT_TRUE(statement.Prepare("SELECT HSatzNr, Waermekapazitaet FROM Werte WHERE HSatzNr < ?"));
+    statement.BindLong(1, kOwnFirstSatz);
+    ASSERT_TRUE(statement.Execute()) << FormatOdbcErrors(m_db.get(), nullptr, 0);
+    // Material number -> the row's value.
+    const std::map<long, double> rows = {
+        {101, 1000}, {201, 1000}, {205, 1000}, {304, 1000}, {405, 1000}, {502, 1000},
+        {602, 1030}, {604, 1000}, {702, 1450}, {705, 1450}, {707, 1400}, {801, 1700},
+        {805, 1560}, {901, 1600}, {904, 1600}, {907, 1700}, {911, 1500}, {913, 1700},
+        {1002, 1000}, {1101, 2200}, {1103, 880}, {1104, 1000}, {1201, 450}, {1203, 880},
+        {1206, 750}, {1207, 840}, {1301, 1000}, {1404, 1008}};
+    size_t seen = 0, checked = 0;
+    while (statement.Fetch()) {
+        ++seen;
+        const long satz = statement.GetLong(1);
+        bool isNull = true;
+        const double c = statement.GetDouble(2, &isNull);
+        EXPECT_FALSE(isNull) << satz;
+        EXPECT_GT(c, 0.0) << satz;
+        EXPECT_LE(c, kMaxSpecificHeat) << satz;
+        const auto it = rows.find(satz);
+        if (it != rows.end()) {
+            EXPECT_EQ(it->second, c) << satz;
+            ++checked;
+        }
+    }
+    EXPECT_GT(seen, 100u);
+    EXPECT_EQ(rows.size(), checked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CatalogueTest, ::testing::Values(false, true),

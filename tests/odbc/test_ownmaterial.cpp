@@ -33,7 +33,8 @@ TEST(OwnMaterialInput, FaultsAreNamedAndGoodInputIsTaken)
         size_t faults;
         const char* firstFault; // part of the first fault
     };
-    const TOwnMaterialInput good{U("Dämmplatte X"), "ETA-12/0345", "0.031", "30", "20", "50", "", ""};
+    const TOwnMaterialInput good{U("Dämmplatte X"), "ETA-12/0345", "0.031", "30", "20", "50", "", "",
+                                 ""};
     auto with = [&](auto change) {
         TOwnMaterialInput input = good;
         change(input);
@@ -60,6 +61,13 @@ TEST(OwnMaterialInput, FaultsAreNamedAndGoodInputIsTaken)
          1, "kleiner als die Dicke"},
         {"sd zero", with([](auto& i) { i.sd = "0"; i.sdThickness = "0.0002"; }), 1,
          "sd-Wert muss größer als 0"},
+        {"specific heat zero", with([](auto& i) { i.specificHeat = "0"; }), 1,
+         "spez. Wärmekapazität muss größer als 0 und höchstens 5000"},
+        {"specific heat above 5000", with([](auto& i) { i.specificHeat = "5001"; }), 1,
+         "höchstens 5000"},
+        {"specific heat no number", with([](auto& i) { i.specificHeat = "viel"; }), 1,
+         "spez. Wärmekapazität"},
+        {"specific heat given", with([](auto& i) { i.specificHeat = "2100"; }), 0, ""},
         {"two faults at once", with([](auto& i) { i.name = ""; i.lambda = "x"; }), 2,
          "Der Name fehlt."},
     };
@@ -84,12 +92,13 @@ TEST(OwnMaterialInput, FaultsAreNamedAndGoodInputIsTaken)
     EXPECT_EQ(30, material.density);
     EXPECT_EQ(20, material.muMin);
     EXPECT_EQ(50, material.muMax);
+    EXPECT_EQ(0, material.specificHeat) << "empty: unknown";
 }
 
 TEST(OwnMaterialInput, SdAndThicknessGiveMuAndOverrideTheMuFields)
 {
     TOwnMaterialInput input{"Dampfbremse", "Datenblatt", "0.2", "900", "kein", "Wert", "2",
-                            "0.0002"};
+                            "0.0002", ""};
     TOwnMaterial material;
     ASSERT_TRUE(ReadOwnMaterial(input, &material).empty());
     EXPECT_DOUBLE_EQ(10000, material.muMin);
@@ -169,6 +178,7 @@ protected:
         m.muMin = 20;
         // Fifteen significant digits: as many as the SQLite driver keeps.
         m.muMax = 333333.333333333;
+        m.specificHeat = 2100;
         return m;
     }
 
@@ -205,14 +215,19 @@ TEST_P(OwnStoreTest, AddChangeAndRemoveRoundTripExactly)
     EXPECT_EQ(first.density, read.density);
     EXPECT_EQ(first.muMin, read.muMin);
     EXPECT_EQ(first.muMax, read.muMax);
+    EXPECT_EQ(2100, read.specificHeat);
     EXPECT_GT(Count("SELECT COUNT(*) FROM Werte"), 100) << "Werte survived the name";
 
     TOwnMaterial changed = read;
     changed.name = U("Geändert; 'x'");
     changed.lambda = 0.04;
     changed.muMin = changed.muMax = 10000;
+    changed.specificHeat = 0;
     ASSERT_TRUE(store.Update(changed)) << Errors();
     ASSERT_TRUE(store.Load(first.satz, &read));
+    EXPECT_EQ(0, read.specificHeat);
+    EXPECT_EQ(1, Count("SELECT COUNT(*) FROM Werte WHERE HSatzNr = 1000000 AND "
+                       "Waermekapazitaet IS NULL"));
     EXPECT_EQ(changed.name, read.name);
     EXPECT_EQ(0.04, read.lambda);
     EXPECT_EQ(10000, read.muMax);

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef TKV_ODBC_SPECIFICHEAT_H
+#define TKV_ODBC_SPECIFICHEAT_H
+
+class TDb;
+
+// The value table's column of the specific heat capacity, J/(kg*K); NULL
+// where it is unknown.
+extern const char* const kSpecificHeatColumn; // "Waermekapazitaet"
+
+// Whether the catalogue has that column: one built from an older text does
+// not, and is read without it. The errors of the trial are not kept.
+bool HasSpecificHeatColumn(TDb* db);
+
+#endif

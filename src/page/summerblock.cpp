@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "page/summerblock.h"
+
+#include "calc/dynamic.h"
+#include "format/dynamicreport.h"
+
+#include <algorithm>
+
+void DrawSummerBlock(TPageCanvas& canvas, const TDynamicResult& result, double left, double top,
+                     double minRight, TPageGeometry* geometry)
+{
+    const std::vector<wxString> lines = DynamicPageLines(result);
+    if (lines.empty())
+        return;
+    TPageFont text;
+    TPageFont heading;
+    heading.bold = true;
+    // A component that cannot be computed says why in red.
+    TPageFont fault = text;
+    fault.red = 200;
+    const TPageFont& body = result.computed ? text : fault;
+
+    const wxString title = DynamicTitle(result);
+    const int titleWidth = canvas.GetTextExtent(title, heading).width;
+    double right = std::max(minRight, left + titleWidth + 20.0);
+    for (const wxString& line : lines)
+        right = std::max(right, left + 5.0 + canvas.GetTextExtent(line, body).width + 10.0);
+
+    canvas.SetFont(heading);
+    canvas.DrawText(title, left, top - 7);
+    canvas.SetFont(body);
+    for (size_t i = 0; i < lines.size(); ++i)
+        canvas.DrawText(lines[i], left + 5, top + 23 + 20.0 * static_cast<double>(i));
+    canvas.SetFont(text);
+    const double bottom = top + 20.0 * static_cast<double>(lines.size()) + 30;
+    TPagePen pen;
+    canvas.SetPen(pen);
+    // The frame leaves a gap in its top edge for the title, like the tables.
+    canvas.DrawLine(left - 5, top, left - 1, top);
+    canvas.DrawLine(left + titleWidth + 5, top, right, top);
+    canvas.DrawLine(left - 5, top, left - 5, bottom);
+    canvas.DrawLine(right, top, right, bottom);
+    canvas.DrawLine(left - 5, bottom, right, bottom);
+    if (geometry) {
+        geometry->summerDrawn = true;
+        geometry->summerTop = static_cast<int>(top);
+        geometry->summerBottom = static_cast<int>(bottom);
+    }
+}
