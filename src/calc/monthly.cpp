@@ -248,3 +248,18 @@ TMonthlyResult ComputeMonthly(const TComponentData& data, const TMonthlyClimate&
     Judge(data.layers, r);
     return r;
 }
+
+TMonthlyResult ComputeComponentMonthly(const TComponentData& data)
+{
+    TMonthlyClimate climate;
+    wxString error;
+    if (!LoadMonthlyClimate(data.monthly.climate, &climate, &error)) {
+        TMonthlyResult r;
+        r.climate.name = data.monthly.climate;
+        r.humidityClass = data.monthly.humidityClass;
+        r.inside = data.monthly.inside;
+        r.error = error;
+        return r;
+    }
+    return ComputeMonthly(data, climate);
+}

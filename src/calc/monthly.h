@@ -94,6 +94,10 @@ constexpr double kHumidityClassSafety = 1.10;
 // (data.monthly) under the given outdoor climate.
 TMonthlyResult ComputeMonthly(const TComponentData& data, const TMonthlyClimate& climate);
 
+// The same under the climate the settings name (a file is read); a climate
+// that cannot be had leaves the result not computed with the reason.
+TMonthlyResult ComputeComponentMonthly(const TComponentData& data);
+
 // "none" "ok" "fail"
 const char* MonthlyVerdictKey(TMonthlyVerdict verdict);
 

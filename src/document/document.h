@@ -34,6 +34,8 @@ public:
     // Climate of the condensation period and the kind of component.
     void SetClimate(const TClimate& climate, int type);
     void SetProofSettings(const TProofSettings& settings);
+    // "Monatsverfahren ändern"
+    void SetMonthlySettings(const TMonthlySettings& settings);
 
     // Undo and redo put the component back into a state of the command
     // history (called by the commands).
