@@ -178,9 +178,10 @@ std::string TJsonReport::Text(bool single) const
 }
 
 std::string ComponentJson(const std::string& file, const TComponent& component,
-                          const TResults& results, const std::vector<TPlausibilityFault>& faults)
+                          const TResults& results, const std::vector<TPlausibilityFault>& faults,
+                          const TMonthlyResult* monthly)
 {
     TJsonReport report;
-    report.Add(file, component, results, faults);
+    report.Add(file, component, results, faults, monthly);
     return report.Text(true);
 }

@@ -42,6 +42,7 @@ private:
 
 // The document of one component alone.
 std::string ComponentJson(const std::string& file, const TComponent& component,
-                          const TResults& results, const std::vector<TPlausibilityFault>& faults);
+                          const TResults& results, const std::vector<TPlausibilityFault>& faults,
+                          const TMonthlyResult* monthly = nullptr);
 
 #endif
