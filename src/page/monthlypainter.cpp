@@ -59,14 +59,19 @@ double DrawChart(TPageCanvas& canvas, const TMonthlyResult& r, double left, doub
     for (int m = 0; m < 12; ++m) {
         const TMonthlyRow& row = r.months[static_cast<size_t>(m)];
         const double x = left + slot * m + slot * 0.5;
+        // A bar is a wide line; its caps stick out by half the width, so
+        // it is drawn that much shorter at both ends.
+        auto drawBar = [&](double cx, double value) {
+            const double y0 = bottom - bar / 2, y1 = std::min(y0, Y(value) + bar / 2);
+            canvas.DrawLine(cx, y0, cx, y1);
+        };
         if (row.accumulated > 0.0) {
             canvas.SetPen(TPagePen{150, 150, 150, static_cast<int>(bar), false});
-            canvas.DrawLine(x - bar * 0.55, bottom, x - bar * 0.55, Y(row.accumulated));
+            drawBar(x - bar * 0.55, row.accumulated);
         }
         if (critical && critical->accumulated[static_cast<size_t>(m)] > 0.0) {
             canvas.SetPen(TPagePen{0, 70, 200, static_cast<int>(bar), false});
-            canvas.DrawLine(x + bar * 0.55, bottom, x + bar * 0.55,
-                            Y(critical->accumulated[static_cast<size_t>(m)]));
+            drawBar(x + bar * 0.55, critical->accumulated[static_cast<size_t>(m)]);
         }
         const wxString name = MonthShortName(m + 1);
         const TPageFont font = m + 1 == r.startMonth ? Coloured(true, 0, 0, 0) : TPageFont();

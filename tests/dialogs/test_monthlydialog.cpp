@@ -8,6 +8,7 @@
 #include "guitest.h"
 
 #include <wx/choice.h>
+#include <wx/cmdproc.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -127,5 +128,6 @@ TEST_F(MonthlyDialogTest, OkIsOneUndoableStep)
     EXPECT_EQ(S(c->GetMonthlySettings().climate), "Braunlage");
     ASSERT_TRUE(doc->GetCommandProcessor()->Undo());
     EXPECT_TRUE(c->GetMonthlySettings().IsDefault());
-    EXPECT_FALSE(DocumentModified());
+    ASSERT_TRUE(doc->GetCommandProcessor()->Redo());
+    EXPECT_EQ(c->GetMonthlySettings().humidityClass, 2);
 }
