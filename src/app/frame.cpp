@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/ids.h"
+#include "app/monthlycommands.h"
 #include "app/pageexport.h"
 #include "app/resultexport.h"
 #include "dialogs/climatedialog.h"
@@ -189,11 +190,10 @@ void TFrame::BuildMenus()
     m_viewMenu = new wxMenu;
     m_viewMenu->AppendRadioItem(ID_VIEW_GRAPHICAL, "&Grafisches Verfahren");
     m_viewMenu->AppendRadioItem(ID_VIEW_GLASER, "Glaser-&Diagramm (sd)");
-    if (wxConfigBase* config = wxConfigBase::Get(false)) {
-        if (config->Read(kPageKindKey, wxString()) == "glaser")
-            m_pageKind = TPageKind::Glaser;
-    }
-    m_viewMenu->Check(m_pageKind == TPageKind::Glaser ? ID_VIEW_GLASER : ID_VIEW_GRAPHICAL, true);
+    InstallMonthlyCommands(this, m_editMenu, m_viewMenu, [this] { return GetCurrentDocument(); });
+    if (wxConfigBase* config = wxConfigBase::Get(false))
+        m_pageKind = PageKindFromConfigValue(config->Read(kPageKindKey, wxString()));
+    m_viewMenu->Check(PageKindMenuId(m_pageKind), true);
     m_viewMenu->AppendSeparator();
     AppendPlain(m_viewMenu, ID_ZOOM_IN, "Ver&größern\tCtrl++");
     AppendPlain(m_viewMenu, ID_ZOOM_OUT, "Ver&kleinern\tCtrl+-");
@@ -559,9 +559,9 @@ void TFrame::OnPageKind(wxCommandEvent& event)
 void TFrame::SetPageKind(TPageKind kind)
 {
     m_pageKind = kind;
-    m_viewMenu->Check(kind == TPageKind::Glaser ? ID_VIEW_GLASER : ID_VIEW_GRAPHICAL, true);
+    m_viewMenu->Check(PageKindMenuId(kind), true);
     if (wxConfigBase* config = wxConfigBase::Get(false)) {
-        config->Write(kPageKindKey, kind == TPageKind::Glaser ? "glaser" : "grafisch");
+        config->Write(kPageKindKey, PageKindConfigValue(kind));
         config->Flush();
     }
     if (auto* view = m_canvas ? dynamic_cast<TView*>(m_canvas->GetView()) : nullptr)

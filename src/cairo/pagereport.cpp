@@ -86,7 +86,7 @@ void DrawReportPage(cairo_t* cr, const TReportEntry& entry, const TReportHeader&
     // The page, scaled to the room between; never larger than on screen.
     const double top = rule + kPageGap;
     const double height = footer - kPageGap - top;
-    const TPageImageArea area = MeasurePageImage(*entry.component, screen);
+    const TPageImageArea area = MeasurePageImage(*entry.component, screen, entry.kind);
     if (!area.drawn) {
         text.Draw("Die Seite ist leer (keine Umgebungsbedingungen oder keine Schichten).", left,
                   top, width, PANGO_ALIGN_LEFT);
@@ -97,7 +97,7 @@ void DrawReportPage(cairo_t* cr, const TReportEntry& entry, const TReportHeader&
     cairo_save(cr);
     cairo_translate(cr, left + (width - area.rect.width * scale) / 2, top);
     cairo_scale(cr, scale, scale);
-    DrawPageArea(cr, *entry.component, screen, area.rect, nullptr);
+    DrawPageArea(cr, *entry.component, screen, area.rect, nullptr, entry.kind);
     cairo_restore(cr);
 }
 

@@ -4,6 +4,7 @@
 #define TKV_CAIRO_PAGEREPORT_H
 
 #include "page/pagecanvas.h"
+#include "page/pagepainter.h"
 
 #include <wx/string.h>
 
@@ -17,6 +18,7 @@ struct TReportEntry
 {
     wxString name;
     const TComponent* component = nullptr; // not owned
+    TPageKind kind = TPageKind::Graphical;
 };
 
 // What every page's header says besides the name.
@@ -31,7 +33,7 @@ constexpr double kA4Width = 595.276;
 constexpr double kA4Height = 841.890;
 constexpr double kReportMargin = 42.52; // 15 mm
 
-// A PDF of one A4 page per entry: a header line with the name, the date and
+// A PDF of one A4 page per entry (of its kind): a header line with the name, the date and
 // the program, the program's page laid out for a screen of the given size
 // and scaled to fit below it (never enlarged beyond the screen's size), and
 // the page number at the foot. False with a German reason in *error.

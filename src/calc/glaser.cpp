@@ -532,6 +532,18 @@ double TGlaser::BoundarySd(int i) const
     return m_x[static_cast<size_t>(std::min(i * kSamples, SampleCount() - 1))];
 }
 
+double TGlaser::FictitiousEvaporation(double sd) const
+{
+    TRawPlane plane{};
+    plane.from.x = plane.to.x = sd;
+    return Evaporation({plane});
+}
+
+double TGlaser::BoundaryPSat(int i) const
+{
+    return m_psat[static_cast<size_t>(std::min(i * kSamples, SampleCount() - 1))];
+}
+
 void TGlaser::LayersOf(const TRawPlane& p, int* from, int* to) const
 {
     if (p.to.x <= p.from.x) {

@@ -107,6 +107,12 @@ public:
     static double Middle(const TRawPlane& p) { return 0.5 * (p.from.x + p.to.x); }
     // Saturation pressure in a plane (a zone's middle) while it dries, Pa.
     double EvapPlaneSat(const TRawPlane& p) const;
+    // What a fictitious plane at sd (m, inside the component) could dry in
+    // the evaporation period, kg/m^2, with the mu of the last evaluation.
+    double FictitiousEvaporation(double sd) const;
+    // Saturation pressure at boundary i (0 .. layer count) in the
+    // condensation period, Pa.
+    double BoundaryPSat(int i) const;
     // 1-based layers of a plane or zone: a plane on a layer boundary lies
     // between two layers, a zone in the layers it crosses.
     void LayersOf(const TRawPlane& p, int* from, int* to) const;

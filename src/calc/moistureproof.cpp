@@ -2,6 +2,7 @@
 
 #include "calc/moistureproof.h"
 
+#include "calc/dryingreserve.h"
 #include "calc/glaser.h"
 #include "calc/proofjudgement.h"
 #include "calc/proofmu.h"
@@ -211,6 +212,7 @@ TProofResult ComputeMoistureProof(const TLayerList& layers, int type,
         failed.reasons.push_back(TProofReason(TProofReasonKind::ResultOutOfRange));
         return failed;
     }
+    ComputeDryingReserve(layers, glaser, r);
     JudgeProof(layers, type, r);
     return r;
 }

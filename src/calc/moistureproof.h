@@ -68,6 +68,8 @@ enum class TProofReasonKind
     TotalCondensate, // value: Mc, limit, kg/m^2; ok
     TooManyPlanes,   // number: planes and zones
     Evaporation,     // value: Mev, limit: Mc, kg/m^2; ok: it dries out
+    DryingReserve,   // value, limit: kg/(m^2*a); ok; number: the plane's boundary
+                     // (0: not on a boundary); zone: at a fictitious plane; roof
     Verdict          // verdict
 };
 
@@ -153,6 +155,21 @@ struct TProofResult
     double condensate = 0.0;         // Mc, kg/m^2
     double evaporation = 0.0;        // Mev, kg/m^2; 0 when not covered
     double limit = 1.0;              // for the total
+
+    // Drying reserve after DIN 68800-2: Mev - Mc where condensate forms,
+    // else the Mev of a fictitious plane at the interior layer boundary
+    // with the highest relative humidity of the condensation period (mu max).
+    // Not computed when the proof is not covered.
+    bool dryingReserveComputed = false;
+    double dryingReserve = 0.0;       // kg/(m^2*a)
+    double dryingReserveLimit = 0.10; // kg/(m^2*a): 0.25 for a roof
+    // Boundary of the plane, 1 = between layers 1 and 2; 0 when the
+    // condensate lies inside a layer.
+    int dryingReservePlane = 0;
+    bool dryingReserveFictitious = false;
+    // A layer is wood or wood-based: only then is the reserve judged.
+    bool dryingReserveJudged = false;
+    bool dryingReserveOk = true;
 
     TProofVerdict verdict = TProofVerdict::None;
     std::vector<TProofReason> reasons; // the verdict last when computed

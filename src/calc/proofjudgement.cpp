@@ -141,6 +141,16 @@ void JudgeProof(const TLayerList& layers, int type, TProofResult& r)
         why.push_back(Compared(TProofReasonKind::Evaporation, r.evaporation, r.condensate, dries));
     }
 
+    if (r.dryingReserveComputed && r.dryingReserveJudged) {
+        fail = fail || !r.dryingReserveOk;
+        TProofReason reserve = Compared(TProofReasonKind::DryingReserve, r.dryingReserve,
+                                        r.dryingReserveLimit, r.dryingReserveOk);
+        reserve.number = r.dryingReservePlane;
+        reserve.zone = r.dryingReserveFictitious;
+        reserve.name = r.roof ? "Dach" : "Wand";
+        why.push_back(reserve);
+    }
+
     if (fail)
         verdict(TProofVerdict::Fail);
     else if (!covered)

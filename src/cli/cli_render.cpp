@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/cli.h"
+#include "cli/cli_monthly.h"
 
 #include "cairo/pageimage.h"
 #include "cairo/pagereport.h"
@@ -48,12 +49,17 @@ bool ParseScreen(const std::string& text, int* width, int* height)
 // The files and the screen of --render and --pdf; false for wrong usage
 // (after saying what is wrong with --screen).
 bool ParseDrawingArgs(const std::vector<std::string>& args, std::vector<std::string>* files,
-                      TPageSize* screen)
+                      TPageSize* screen, TMonthlyOptions* monthly = nullptr)
 {
     *screen = TPageSize{1280, 1024};
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--screen") {
+        const int taken = monthly ? TakeMonthlyOption(args, &i, monthly) : 0;
+        if (taken < 0)
+            return false;
+        if (taken > 0) {
+            continue;
+        } else if (a == "--screen") {
             if (i + 1 >= args.size() ||
                 !ParseScreen(args[i + 1], &screen->width, &screen->height)) {
                 std::cerr << "tkv-calc: --screen erwartet BREITExHOEHE, je 1 bis " << kMaxScreen
@@ -135,7 +141,8 @@ int RunPdf(const std::vector<std::string>& args)
 {
     std::vector<std::string> files;
     TPageSize screen;
-    if (!ParseDrawingArgs(args, &files, &screen) || files.size() < 2)
+    TMonthlyOptions monthly;
+    if (!ParseDrawingArgs(args, &files, &screen, &monthly) || files.size() < 2)
         return PrintUsage(true);
     const std::string out = files[0];
     files.erase(files.begin());
@@ -164,6 +171,10 @@ int RunPdf(const std::vector<std::string>& args)
         if (!faults.empty())
             status = 3;
         entries.push_back(TReportEntry{ShownName(file), c.get()});
+        if (monthly.on) {
+            c->SetMonthlySettings(ApplyMonthlyOptions(c->GetMonthlySettings(), monthly));
+            entries.push_back(TReportEntry{ShownName(file), c.get(), TPageKind::Monthly});
+        }
         components.push_back(std::move(c));
     }
     if (entries.empty()) {

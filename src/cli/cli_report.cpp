@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/cli.h"
+#include "cli/cli_monthly.h"
 
+#include "calc/monthly.h"
 #include "calc/results.h"
 #include "calc/simsweep.h"
 #include "format/jsonreport.h"
+#include "format/monthlyreport.h"
 #include "format/report.h"
 #include "model/component.h"
 #include "model/componentfile.h"
@@ -46,7 +49,7 @@ struct TProofOverride
 };
 
 int ProcessFile(const std::string& file, bool json, TJsonReport* objects,
-                const TProofOverride& over)
+                const TProofOverride& over, const TMonthlyOptions& monthly)
 {
     std::string error;
     std::unique_ptr<TComponent> c = LoadComponentFile(file, &error);
@@ -69,11 +72,23 @@ int ProcessFile(const std::string& file, bool json, TJsonReport* objects,
         std::cerr << "tkv-calc: " << file << ": " << ToUtf8(f.text) << "\n";
     // A component that cannot be computed shows no results.
     const TResults results = faults.empty() ? ComputeResults(*c) : TResults();
+    TMonthlyResult month;
+    if (monthly.on) {
+        TComponentData data = c->GetData();
+        data.monthly = ApplyMonthlyOptions(data.monthly, monthly);
+        month = ComputeComponentMonthly(data);
+        if (!month.computed && faults.empty())
+            std::cerr << "tkv-calc: " << file << ": " << ToUtf8(month.error) << "\n";
+    }
+    const bool withMonthly = monthly.on && faults.empty();
     if (json)
-        objects->Add(file, *c, results, faults);
+        objects->Add(file, *c, results, faults, withMonthly ? &month : nullptr);
     else
-        std::cout << ComponentReport(file, *c, results, !faults.empty());
-    return faults.empty() ? FileOk : FileNotComputable;
+        std::cout << ComponentReport(file, *c, results, !faults.empty())
+                  << (withMonthly ? MonthlyReportText(month) : std::string());
+    if (!faults.empty() || (withMonthly && !month.computed))
+        return FileNotComputable;
+    return FileOk;
 }
 
 } // namespace
@@ -92,6 +107,12 @@ int PrintUsage(bool error)
            "      --requirement prüft den Wärmeschutz gegen eine andere Anforderung:\n"
            "      aussenwand, dach, flachdach, oberste_geschossdecke, abseitenwand,\n"
            "      kellerdecke, bodenplatte, wand_erdreich, decke_aussenluft, keine.\n"
+           "      --monthly fügt das Monatsverfahren nach DIN EN ISO 13788 an; dazu\n"
+           "      --climate NAME|DATEI.csv (Potsdam, Braunlage, Mannheim oder eine Datei),\n"
+           "      --class N (Feuchteklasse 1 bis 5) oder --inside TI,PHI (z. B. 20,50);\n"
+           "      ohne sie gelten die Einstellungen der Datei, sonst 20 °C / 50 %.\n"
+           "  tkv-calc --pdf ... [--monthly ...] hängt je Bauteil die Seite des\n"
+           "      Monatsverfahrens als zweite Seite an.\n"
            "  tkv-calc --render AUSGABE.png|.svg|.pdf DATEI.tkv [--screen BREITExHOEHE]\n"
            "      Zeichnet die Seite des Programms, wie sie ein Bildschirm der Größe\n"
            "      zeigt (Vorgabe 1280x1024), in ein Bild; das Format folgt der Endung.\n"
@@ -116,10 +137,14 @@ int RunReport(const std::vector<std::string>& args)
 {
     bool json = false;
     TProofOverride over;
+    TMonthlyOptions monthly;
     std::vector<std::string> files;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--json") {
+        if (const int taken = TakeMonthlyOption(args, &i, &monthly)) {
+            if (taken < 0)
+                return PrintUsage(true);
+        } else if (a == "--json") {
             json = true;
         } else if (a == "--norm") {
             const std::string v = i + 1 < args.size() ? args[++i] : std::string();
@@ -153,7 +178,7 @@ int RunReport(const std::vector<std::string>& args)
     TJsonReport objects;
     for (const std::string& file : files) {
         try {
-            status = Worse(status, ProcessFile(file, json, &objects, over));
+            status = Worse(status, ProcessFile(file, json, &objects, over, monthly));
         } catch (const std::bad_alloc&) {
             std::cerr << "tkv-calc: " << file << ": zu wenig Speicher, die Datei wird übergangen\n";
             status = Worse(status, FileUnreadable);

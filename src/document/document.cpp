@@ -254,6 +254,13 @@ void TDocument::SetProofSettings(const TProofSettings& settings, const THeatSett
            std::move(after));
 }
 
+void TDocument::SetMonthlySettings(const TMonthlySettings& settings)
+{
+    TComponentData after = m_component->GetData();
+    after.monthly = settings;
+    Submit(wxString::FromUTF8("Monatsverfahren ändern"), std::move(after));
+}
+
 void TDocument::ComponentModified()
 {
     // Changed past the command history: no undo leads back to the saved

@@ -36,6 +36,8 @@ public:
     void SetProofSettings(const TProofSettings& settings);
     // The proof's settings and the heat-protection requirement as one step.
     void SetProofSettings(const TProofSettings& settings, const THeatSettings& heat);
+    // "Monatsverfahren ändern"
+    void SetMonthlySettings(const TMonthlySettings& settings);
 
     // Undo and redo put the component back into a state of the command
     // history (called by the commands).

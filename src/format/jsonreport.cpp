@@ -5,6 +5,7 @@
 #include "calc/results.h"
 #include "format/heatjson.h"
 #include "format/dynamicjson.h"
+#include "format/monthlyjson.h"
 #include "format/proofsentences.h"
 #include "model/numtext.h"
 
@@ -61,6 +62,12 @@ Json ProofJson(const TProofResult& p)
     o["condensate"] = p.condensate;
     o["evaporation"] = p.evaporation;
     o["limit"] = p.limit;
+    o["drying_reserve"] = p.dryingReserveComputed ? Json(p.dryingReserve) : Json(nullptr);
+    o["drying_reserve_limit"] = p.dryingReserveLimit;
+    o["drying_reserve_plane"] =
+        p.dryingReservePlane > 0 ? Json(p.dryingReservePlane) : Json(nullptr);
+    o["drying_reserve_ok"] =
+        p.dryingReserveComputed && p.dryingReserveJudged ? Json(p.dryingReserveOk) : Json(nullptr);
     o["verdict"] = ProofVerdictKey(p.verdict);
     Json reasons = Json::array();
     for (const wxString& r : ProofReasonTexts(p))
@@ -157,9 +164,11 @@ TJsonReport::TJsonReport()
 TJsonReport::~TJsonReport() = default;
 
 void TJsonReport::Add(const std::string& file, const TComponent& component, const TResults& results,
-                      const std::vector<TPlausibilityFault>& faults)
+                      const std::vector<TPlausibilityFault>& faults, const TMonthlyResult* monthly)
 {
     m_impl->objects.push_back(ComponentObject(file, component, results, faults));
+    if (monthly)
+        m_impl->objects.back()["monthly"] = MonthlyJson(*monthly);
 }
 
 size_t TJsonReport::Count() const
@@ -175,9 +184,10 @@ std::string TJsonReport::Text(bool single) const
 }
 
 std::string ComponentJson(const std::string& file, const TComponent& component,
-                          const TResults& results, const std::vector<TPlausibilityFault>& faults)
+                          const TResults& results, const std::vector<TPlausibilityFault>& faults,
+                          const TMonthlyResult* monthly)
 {
     TJsonReport report;
-    report.Add(file, component, results, faults);
+    report.Add(file, component, results, faults, monthly);
     return report.Text(true);
 }

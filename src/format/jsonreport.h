@@ -11,6 +11,7 @@
 
 class TComponent;
 struct TResults;
+struct TMonthlyResult;
 
 // The JSON document of one or more components: per component its inputs,
 // whether it can be computed with its faults, and every result in full
@@ -23,8 +24,10 @@ public:
     TJsonReport(const TJsonReport&) = delete;
     TJsonReport& operator=(const TJsonReport&) = delete;
 
+    // monthly: the monthly method's result, null when not asked for.
     void Add(const std::string& file, const TComponent& component, const TResults& results,
-             const std::vector<TPlausibilityFault>& faults);
+             const std::vector<TPlausibilityFault>& faults,
+             const TMonthlyResult* monthly = nullptr);
     size_t Count() const;
 
     // The components as one array, or (single) the first component's object
@@ -39,6 +42,7 @@ private:
 
 // The document of one component alone.
 std::string ComponentJson(const std::string& file, const TComponent& component,
-                          const TResults& results, const std::vector<TPlausibilityFault>& faults);
+                          const TResults& results, const std::vector<TPlausibilityFault>& faults,
+                          const TMonthlyResult* monthly = nullptr);
 
 #endif

@@ -38,6 +38,30 @@ wxString PlaneText(const TProofPlane& plane)
            CFormat("%.1f kg/m", plane.limit) + U8("²");
 }
 
+template <typename Add> void AddDryingReserve(const TProofResult& p, Add add)
+{
+    add(TProofLine::Heading, "Trocknungsreserve nach DIN 68800-2:");
+    if (!p.dryingReserveComputed) {
+        add(TProofLine::Text, U8("Nicht bestimmbar (kein Mev, oder keine innere Schichtgrenze)."));
+        return;
+    }
+    wxString where;
+    if (p.dryingReservePlane > 0)
+        where = CFormat(p.dryingReserveFictitious
+                            ? " an der gedachten Tauwasserebene zwischen Schicht %d und %d"
+                            : " an der Tauwasserebene zwischen Schicht %d und %d",
+                        p.dryingReservePlane, p.dryingReservePlane + 1);
+    add(TProofLine::Text, CFormat("%.3f kg/(m", p.dryingReserve) + U8("²a)") + where +
+                              CFormat(", gefordert %.2f kg/(m", p.dryingReserveLimit) + U8("²a) ") +
+                              (p.roof ? "(Dach)" : "(Wand/Decke)") +
+                              (p.dryingReserveJudged ? wxString()
+                                                     : U8("; nur Information: keine Schicht "
+                                                          "aus Holz oder Holzwerkstoff")));
+    add(TProofLine::Text, U8("Lesart: Mev − Mc des Nachweises, ohne Tauwasser Mev einer gedachten "
+                             "Ebene an der Schichtgrenze mit der höchsten relativen Feuchte; "
+                             "keine der beiden Normen gibt das Verfahren vollständig vor."));
+}
+
 } // namespace
 
 wxString ProofTitle(const TProofResult& proof)
@@ -128,6 +152,8 @@ std::vector<TProofLine> ProofReportLines(const TProofResult& p, bool graphicalCo
     if (!p.planes.empty() && p.verdict != TProofVerdict::NotCovered)
         add(TProofLine::Text,
             CFormat("Verdunstungsmasse Mev = %.3f kg/m", p.evaporation) + U8("²"));
+
+    AddDryingReserve(p, add);
 
     addVerdict();
     if (graphicalCondensate != (p.condensate > 0.0))

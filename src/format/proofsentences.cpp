@@ -162,6 +162,22 @@ wxString ProofReasonText(const TProofReason& r)
                               "das Tauwasser trocknet nicht aus.",
                               mev.c_str(), mc.c_str());
     }
+    case K::DryingReserve: {
+        const std::string value = Number(r.value, r.limit, 3);
+        const std::string place =
+            r.number > 0
+                ? CFormatStd(" %s zwischen Schicht %d und %d",
+                             r.zone ? "an der gedachten Tauwasserebene" : "der Tauwasserebene",
+                             r.number, r.number + 1)
+                : std::string();
+        const std::string head =
+            CFormatStd("Trocknungsreserve%s: %s kg/(m²a)", place.c_str(), value.c_str());
+        const std::string rule =
+            CFormatStd("%.2f kg/(m²a) nach DIN 68800-2 (%s)", r.limit, ToUtf8(r.name).c_str());
+        return r.ok ? wxString::FromUTF8(head + " ≥ " + rule + ".")
+                    : wxString::FromUTF8(head + " < " + rule +
+                                         ": zu wenig Trocknungsreserve für das Holz.");
+    }
     case K::Verdict:
         return VerdictText(r.verdict);
     }

@@ -12,6 +12,7 @@
 #include "model/plausibility.h"
 #include "page/glaserpainter.h"
 #include "page/heatblock.h"
+#include "page/monthlypainter.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/proofblock.h"
@@ -497,6 +498,11 @@ void DrawPage(TPageCanvas& canvas, const TComponent& component, const TResults& 
     // The fault list stands in place of either diagram.
     if (kind == TPageKind::Glaser && faults.empty()) {
         DrawGlaserPage(canvas, component, results, screen, &g);
+        return;
+    }
+    if (kind == TPageKind::Monthly && faults.empty()) {
+        DrawMonthlyPage(canvas, component, ComputeComponentMonthly(component.GetData()), screen,
+                        &g);
         return;
     }
     const bool laidOut = LayoutPage(component, results.graphical, screen.width, screen.height, &g);

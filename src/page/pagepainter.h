@@ -9,12 +9,13 @@
 class TComponent;
 struct TResults;
 
-// What a page shows: the graphical method with its tables (the default) or
-// the Glaser diagram of the moisture proof over sd.
+// What a page shows: the graphical method with its tables (the default),
+// the Glaser diagram of the moisture proof over sd, or the monthly method.
 enum class TPageKind
 {
     Graphical,
-    Glaser
+    Glaser,
+    Monthly
 };
 
 // Lays the page out for a screen of the given size and draws it on the

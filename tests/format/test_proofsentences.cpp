@@ -324,6 +324,8 @@ TEST(ProofSentences, WholeProofs)
           "Feuchtegehalts 4.60 % > 3 %.",
           "Tauwassermasse 0.568 kg/m² ≤ 1.0 kg/m².",
           "Verdunstungsmasse 0.864 kg/m² ≥ Tauwassermasse 0.568 kg/m².",
+          "Trocknungsreserve der Tauwasserebene zwischen Schicht 3 und 4: 0.296 kg/(m²a) ≥ "
+          "0.10 kg/(m²a) nach DIN 68800-2 (Wand).",
           "Ergebnis: Tauwassernachweis nicht erfüllt."}},
         {"solid wood without density",
          Timber(3000, none, TLayerClass::Wood, 0, "Fichte"),
@@ -337,6 +339,8 @@ TEST(ProofSentences, WholeProofs)
           "Feuchtegehalts nicht prüfbar.",
           "Tauwassermasse 0.568 kg/m² ≤ 1.0 kg/m².",
           "Verdunstungsmasse 0.864 kg/m² ≥ Tauwassermasse 0.568 kg/m².",
+          "Trocknungsreserve der Tauwasserebene zwischen Schicht 3 und 4: 0.296 kg/(m²a) ≥ "
+          "0.10 kg/(m²a) nach DIN 68800-2 (Wand).",
           "Ergebnis: Tauwassernachweis erfüllt."}},
         {"does not dry",
          {{0.0125, 0.25, 8, 8, "Gipskarton"},
