@@ -51,7 +51,7 @@ TEn15026Result RunEn15026(const TEn15026Options& options)
     // the 5 m the temperatures are read.
     TGridSettings grid;
     grid.firstCell = 0.5e-3;
-    grid.growth = 1.1;
+    grid.growth = 1.06;
     grid.maxCell = 0.5;
     grid.refine = options.refine;
     TSurface exposed; // no transfer resistance: the surface takes the air's state
@@ -63,7 +63,7 @@ TEn15026Result RunEn15026(const TEn15026Options& options)
 
     TSolverSettings settings;
     settings.dtStart = 1.0 / options.stepDivisor;
-    settings.dtMax = 3600.0 / options.stepDivisor;
+    settings.dtMax = 4.0 * 3600.0 / options.stepDivisor;
     settings.targetPhi = 0.02 / options.stepDivisor;
     settings.targetTemp = 1.0 / options.stepDivisor;
     std::vector<double> outputs;

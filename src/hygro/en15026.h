@@ -16,7 +16,7 @@ THygroMaterial En15026Material();
 
 struct TEn15026Options
 {
-    int refine = 1;        // cells split into this many
+    int refine = 1;           // cells split into this many
     double stepDivisor = 1.0; // the step length limits divided by it
 };
 

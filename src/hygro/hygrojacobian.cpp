@@ -82,28 +82,34 @@ void THygroSolver::AssembleNumeric(double dt, const TAmbient& left, const TAmbie
     sys->lower.assign(4 * n, 0.0);
     sys->diag.assign(4 * n, 0.0);
     sys->upper.assign(4 * n, 0.0);
-    TSystem probe;
+    TSystem up, down;
     // Every third cell at once: a cell's residual sees only its neighbours.
+    // Central differences: the liquid fluxes of wet cells are large beside
+    // the residual, so the steps cannot be small.
     for (int colour = 0; colour < 3; ++colour)
         for (int var = 0; var < 2; ++var) {
             std::vector<double>& x = var == 0 ? m_temp : m_phi;
-            const double h = var == 0 ? 1e-6 : 1e-8;
+            const double h = var == 0 ? 1e-4 : 1e-6;
+            const std::vector<double> keep = x;
             for (int j = colour; j < n; j += 3)
                 x[j] += h;
-            Assemble(dt, left, right, false, &probe);
-            for (int j = colour; j < n; j += 3) {
-                x[j] -= h;
+            Assemble(dt, left, right, false, &up);
+            for (int j = colour; j < n; j += 3)
+                x[j] = keep[j] - h;
+            Assemble(dt, left, right, false, &down);
+            x = keep;
+            auto slope = [&](int cell, int row) {
+                return (up.res[2 * cell + row] - down.res[2 * cell + row]) / (2.0 * h);
+            };
+            for (int j = colour; j < n; j += 3)
                 for (int row = 0; row < 2; ++row) {
                     const int k = 2 * row + var;
-                    sys->diag[4 * j + k] = (probe.res[2 * j + row] - sys->res[2 * j + row]) / h;
+                    sys->diag[4 * j + k] = slope(j, row);
                     if (j > 0)
-                        sys->upper[4 * (j - 1) + k] =
-                            (probe.res[2 * (j - 1) + row] - sys->res[2 * (j - 1) + row]) / h;
+                        sys->upper[4 * (j - 1) + k] = slope(j - 1, row);
                     if (j + 1 < n)
-                        sys->lower[4 * (j + 1) + k] =
-                            (probe.res[2 * (j + 1) + row] - sys->res[2 * (j + 1) + row]) / h;
+                        sys->lower[4 * (j + 1) + k] = slope(j + 1, row);
                 }
-            }
         }
 }
 

@@ -10,11 +10,8 @@ namespace hygro {
 namespace {
 
 // Storage beyond free saturation: condensate fills the pores at a vapour
-// pressure barely above saturation, kg/m³ per unit of phi.
-double OverSaturationSlope(double wf)
-{
-    return 1000.0 * std::max(wf, 1.0);
-}
+// pressure barely above saturation (100 kg/m³ for 0.1 % of it).
+constexpr double kOverSaturationSlope = 1e5; // kg/m³ per unit of phi
 
 // A sorption-free material still holds the vapour of its pore air.
 constexpr double kPoreVapour = 0.01; // kg/m³ at phi = 1
@@ -22,10 +19,9 @@ constexpr double kPoreVapour = 0.01; // kg/m³ at phi = 1
 // Index i of the segment [x_i, x_i+1] holding x (clamped to the table).
 std::size_t Segment(const TTable& t, double x)
 {
-    const auto it = std::upper_bound(t.begin(), t.end(), x,
-                                     [](double v, const std::pair<double, double>& p) {
-                                         return v < p.first;
-                                     });
+    const auto it =
+        std::upper_bound(t.begin(), t.end(), x,
+                         [](double v, const std::pair<double, double>& p) { return v < p.first; });
     std::size_t i = static_cast<std::size_t>(it - t.begin());
     if (i == 0)
         return 0;
@@ -92,7 +88,7 @@ void TStorage::Eval(double phi, double* w, double* dw) const
     }
     }
     if (phi > 1.0) {
-        *dw = OverSaturationSlope(wf);
+        *dw = kOverSaturationSlope;
         *w += (phi - 1.0) * *dw;
     }
 }

@@ -11,9 +11,9 @@
 
 namespace hygro {
 
-constexpr double kWaterDensity = 1000.0;     // kg/m³
-constexpr double kGasConstantVapour = 461.9; // J/(kg K), R/M_w = 8.314/0.018
-constexpr double kLatentHeat = 2.5e6;        // J/kg, evaporation
+constexpr double kWaterDensity = 1000.0;      // kg/m³
+constexpr double kGasConstantVapour = 461.9;  // J/(kg K), R/M_w = 8.314/0.018
+constexpr double kLatentHeat = 2.5e6;         // J/kg, evaporation
 constexpr double kWaterHeatCapacity = 4200.0; // J/(kg K), liquid
 constexpr double kKelvin = 273.15;
 constexpr double kAirVapourDiffusivity = 26.1e-6; // m²/s, EN 15026
@@ -43,9 +43,9 @@ enum class TStorageKind
 struct TStorage
 {
     TStorageKind kind = TStorageKind::None;
-    double wf = 0.0; // free saturation, kg/m³
-    double b = 0.0;  // Approx
-    TTable table;    // Table
+    double wf = 0.0;                                 // free saturation, kg/m³
+    double b = 0.0;                                  // Approx
+    TTable table;                                    // Table
     double a = 0.0, n = 1.0, m = 1.0, tRef = 293.15; // Suction (a in 1/Pa, tRef in K)
 
     // w (kg/m³) and dw/dphi at phi; above phi = 1 the curve goes on steeply
@@ -67,8 +67,8 @@ enum class TLiquidKind
 struct TLiquid
 {
     TLiquidKind kind = TLiquidKind::None;
-    double a = 0.0, wf = 0.0; // Approx: water absorption coefficient kg/(m² s^0.5)
-    TTable table;              // Table
+    double a = 0.0, wf = 0.0;         // Approx: water absorption coefficient kg/(m² s^0.5)
+    TTable table;                     // Table
     std::vector<double> coefficients; // Conductivity
     double w0 = 0.0, tRef = 293.15;
 

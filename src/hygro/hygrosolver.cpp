@@ -79,9 +79,11 @@ TSurface TSurface::WithCoating(double rs, double beta, double sd)
     return s;
 }
 
-THygroSolver::THygroSolver(std::vector<TLayerSpec> layers, const TGridSettings& grid,
-                           TSurface left, TSurface right)
-    : m_layers(std::move(layers)), m_left(left), m_right(right)
+THygroSolver::THygroSolver(std::vector<TLayerSpec> layers, const TGridSettings& grid, TSurface left,
+                           TSurface right)
+    : m_layers(std::move(layers)),
+      m_left(left),
+      m_right(right)
 {
     std::vector<double> d;
     for (const TLayerSpec& l : m_layers)
@@ -186,10 +188,9 @@ void THygroSolver::InteriorFace(int l, const TCell& a, const TCell& b, TFace* f)
 
     const double dpv = b.pv - a.pv;
     const double vap = -gv * dpv;
-    const double dv[4] = {-gvl * a.dkvT * dpv + gv * pl * a.dpsat,
-                          -gvl * a.dkvPhi * dpv + gv * a.psat,
-                          -gvr * b.dkvT * dpv - gv * pr * b.dpsat,
-                          -gvr * b.dkvPhi * dpv - gv * b.psat};
+    const double dv[4] = {
+        -gvl * a.dkvT * dpv + gv * pl * a.dpsat, -gvl * a.dkvPhi * dpv + gv * a.psat,
+        -gvr * b.dkvT * dpv - gv * pr * b.dpsat, -gvr * b.dkvPhi * dpv - gv * b.psat};
     const double dphi = pr - pl;
     const double liq = -gl * dphi;
     const double dl[4] = {0.0, -gll * a.dkl * dphi + gl, 0.0, -glr * b.dkl * dphi - gl};
@@ -257,8 +258,8 @@ void THygroSolver::BoundaryFace(int i, const TCell& c, const TSurface& s, const 
     f->de[k + 1] = sign * ePhi;
 }
 
-void THygroSolver::Assemble(double dt, const TAmbient& left, const TAmbient& right,
-                            bool jacobian, TSystem* sys)
+void THygroSolver::Assemble(double dt, const TAmbient& left, const TAmbient& right, bool jacobian,
+                            TSystem* sys)
 {
     const int n = Cells();
     for (int i = 0; i < n; ++i)
@@ -368,8 +369,8 @@ bool THygroSolver::Step(double dt, const TAmbient& left, const TAmbient& right,
         if (!std::isfinite(maxT) || !std::isfinite(maxPhi))
             break;
         // Far steps of a bad first guess are cut short, never skipped.
-        const double scale = std::min({1.0, 0.2 / std::max(maxPhi, 1e-300),
-                                       10.0 / std::max(maxT, 1e-300)});
+        const double scale =
+            std::min({1.0, 0.2 / std::max(maxPhi, 1e-300), 10.0 / std::max(maxT, 1e-300)});
         for (int i = 0; i < n; ++i) {
             m_temp[i] += scale * sys.res[2 * i];
             m_phi[i] = std::clamp(m_phi[i] + scale * sys.res[2 * i + 1], 1e-6, 1.5);
@@ -379,6 +380,10 @@ bool THygroSolver::Step(double dt, const TAmbient& left, const TAmbient& right,
     m_temp = temp0;
     m_phi = phi0;
     return false;
+}
+
+namespace {
+constexpr long kMaxRejected = 2000;
 }
 
 TRunResult THygroSolver::Run(double end, const TClimateFn& climate,
@@ -408,7 +413,8 @@ TRunResult THygroSolver::Run(double end, const TClimateFn& climate,
         if (!Step(h, left, right, settings, &r, &iterations)) {
             ++r.rejected;
             dt = h / 4.0;
-            if (dt < settings.dtMin) {
+            // Crawling on through failure after failure is no answer either.
+            if (dt < settings.dtMin || r.rejected > kMaxRejected) {
                 std::ostringstream msg;
                 msg << "Die Rechnung konvergiert nicht nach " << t / 3600.0 << " h";
                 r.error = msg.str();

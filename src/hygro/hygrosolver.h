@@ -47,7 +47,7 @@ TGrid MakeGrid(const std::vector<double>& thicknesses, const TGridSettings& sett
 // nothing through.
 struct TSurface
 {
-    double rs = 0.0;            // m² K/W
+    double rs = 0.0;               // m² K/W
     double vapourResistance = 0.0; // m² s Pa/kg
     bool closed = false;
 
@@ -89,7 +89,7 @@ struct TProfile
 struct TRunResult
 {
     bool ok = false;
-    std::string error; // German, when !ok
+    std::string error;              // German, when !ok
     std::vector<TProfile> profiles; // at the requested output times
     // Water (kg/m²) and energy (J/m², sensible, of dry material and liquid
     // water from 0 °C) contents, what came in over both surfaces, and the balance errors
@@ -130,8 +130,8 @@ public:
     // tests, which check the analytic Jacobian against differences.
     struct TSystem
     {
-        std::vector<double> res;           // 2 per cell: energy, water
-        std::vector<double> lower, diag, upper; // 4 per cell, row major 2x2
+        std::vector<double> res;                      // 2 per cell: energy, water
+        std::vector<double> lower, diag, upper;       // 4 per cell, row major 2x2
         double inflowWater = 0.0, inflowEnergy = 0.0; // over the step, per m²
     };
     void Assemble(double dt, const TAmbient& left, const TAmbient& right, bool jacobian,
