@@ -39,8 +39,8 @@ void BM_WallYear(benchmark::State& state)
         {Material("Kalkzementputz", 0.8, 1800, 15, 30, 200, 0.02), 0.02}};
     hygro::TGridSettings grid;
     grid.firstCell = 1e-3;
-    grid.growth = 1.25;
-    grid.maxCell = 0.02;
+    grid.growth = 1.2;
+    grid.maxCell = 0.012;
     hygro::TSolverSettings settings;
     settings.align = 3600.0;
     settings.numericJacobian = state.range(0) == 1;

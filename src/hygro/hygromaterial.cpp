@@ -33,8 +33,9 @@ std::size_t Segment(const TTable& t, double x)
 double SatPressure(double t, double* derivative)
 {
     if (t >= 0.0) {
-        const double p = 610.78 * std::pow(10.0, 7.5 * t / (237.3 + t));
-        *derivative = p * std::log(10.0) * 7.5 * 237.3 / ((237.3 + t) * (237.3 + t));
+        constexpr double kLn10 = 2.302585092994046;
+        const double p = 610.78 * std::exp(kLn10 * 7.5 * t / (237.3 + t));
+        *derivative = p * kLn10 * 7.5 * 237.3 / ((237.3 + t) * (237.3 + t));
         return p;
     }
     const double p = 610.5 * std::exp(22.5 * t / (273.0 + t));
@@ -146,7 +147,8 @@ double ApproxDws(double a, double wf, double w)
     if (a <= 0.0 || wf <= 0.0)
         return 0.0;
     const double r = a / wf;
-    return 3.8 * r * r * std::pow(1000.0, w / wf - 1.0);
+    constexpr double kLn1000 = 6.907755278982137;
+    return 3.8 * r * r * std::exp(kLn1000 * (w / wf - 1.0));
 }
 
 THygroMaterial MakeMaterial(const std::string& name, double lambda, double density,

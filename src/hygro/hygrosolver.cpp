@@ -159,13 +159,27 @@ void THygroSolver::EvalCell(int i, TCell* c) const
     c->dkvT = -c->kv / (t + kKelvin);
     c->lam = m.Lambda(c->w);
     c->dlam = m.lambdaSlope * c->dw;
-    // The transport coefficients' slopes by a difference: tables and
-    // approximations alike.
-    const double h = 1e-7;
-    double w2, dw2;
-    m.storage.Eval(phi + h, &w2, &dw2);
-    c->dkl = (m.liquid.PhiConductivity(phi + h, w2, dw2) - c->kl) / h;
-    c->dkvPhi = (air / m.vapour.Mu(w2) - c->kv) / h;
+    if (m.storage.kind == TStorageKind::Approx && m.liquid.kind != TLiquidKind::Table &&
+        m.liquid.kind != TLiquidKind::Conductivity && m.vapour.wf <= 0.0 && phi < 1.0) {
+        // The approximations' slopes in closed form: the common case, and
+        // the one a year of hourly steps spends its time in.
+        const double b = m.storage.b;
+        const double d2w = 2.0 * c->dw / (b - phi);
+        c->dkvPhi = 0.0;
+        c->dkl = 0.0;
+        if (m.liquid.kind == TLiquidKind::Approx) {
+            const double dws = c->kl / c->dw;
+            const double slope = dws * std::log(1000.0) / m.liquid.wf;
+            c->dkl = slope * c->dw * c->dw + dws * d2w;
+        }
+    } else {
+        // Tables and the other forms: the slopes by a difference.
+        const double h = 1e-7;
+        double w2, dw2;
+        m.storage.Eval(phi + h, &w2, &dw2);
+        c->dkl = (m.liquid.PhiConductivity(phi + h, w2, dw2) - c->kl) / h;
+        c->dkvPhi = (air / m.vapour.Mu(w2) - c->kv) / h;
+    }
     c->psat = SatPressure(t, &c->dpsat);
     c->pv = phi * c->psat;
     const double cap = m.heatCapacity + kWaterHeatCapacity * c->w;
@@ -375,7 +389,7 @@ bool THygroSolver::Step(double dt, const TAmbient& left, const TAmbient& right,
             m_temp[i] += scale * sys.res[2 * i];
             m_phi[i] = std::clamp(m_phi[i] + scale * sys.res[2 * i + 1], 1e-6, 1.5);
         }
-        small = scale == 1.0 && maxPhi < 1e-7 && maxT < 1e-5;
+        small = scale == 1.0 && maxPhi < 1e-6 && maxT < 1e-4;
     }
     m_temp = temp0;
     m_phi = phi0;
@@ -428,7 +442,11 @@ TRunResult THygroSolver::Run(double end, const TClimateFn& climate,
         for (int i = 0; i < Cells(); ++i)
             change = std::max({change, std::fabs(m_phi[i] - phi0[i]) / settings.targetPhi,
                                std::fabs(m_temp[i] - temp0[i]) / settings.targetTemp});
-        KeepAsOld();
+        // The last assembly evaluated the cells at the accepted state.
+        for (int i = 0; i < Cells(); ++i) {
+            m_oldWater[i] = m_cells[i].w;
+            m_oldEnergy[i] = m_cells[i].e;
+        }
         t = stop;
         double factor = change > 0.0 ? std::clamp(0.9 / change, 0.3, 2.0) : 2.0;
         if (iterations > 6)

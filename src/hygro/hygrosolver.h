@@ -71,8 +71,8 @@ struct TSolverSettings
     double dtMax = 3600.0;   // s
     double dtMin = 1e-4;     // s
     double align = 0.0;      // s; steps end on multiples of it when > 0
-    double targetPhi = 0.02; // change per step the step length aims at
-    double targetTemp = 1.0; // K
+    double targetPhi = 0.05; // change per step the step length aims at
+    double targetTemp = 2.0; // K
     int maxIterations = 10;
     // Jacobian by finite differences of the residual instead of the
     // analytic one: the straightforward first version, kept to check the
