@@ -186,6 +186,33 @@ TEST(HygroSolver, BalancesCloseOverAMonthOfSineClimate)
         EXPECT_NEAR(last[0][i], last[1][i], 1e-4);
 }
 
+// A coating's sd adds sd / delta_a to the surface's vapour resistance and
+// holds the building moisture in: the wall dries more slowly behind it.
+TEST(HygroSolver, CoatingSlowsTheDrying)
+{
+    const TSurface open = TSurface::WithCoating(0.04, 7.5e-8, 0.0);
+    const TSurface coated = TSurface::WithCoating(0.04, 7.5e-8, 2.0);
+    EXPECT_DOUBLE_EQ(open.vapourResistance, 1.0 / 7.5e-8);
+    EXPECT_NEAR(coated.vapourResistance - open.vapourResistance, 2.0 / AirVapourPermeability(20.0),
+                1.0);
+    double dried[2];
+    int k = 0;
+    for (const TSurface& out : {open, coated}) {
+        THygroSolver s(Wall(), TGridSettings(), TSurface::WithCoating(0.13, 2.5e-8, 2.0), out);
+        s.SetUniform(20.0, 0.8);
+        const TRunResult r = s.Run(
+            10 * 86400.0,
+            [](double, TAmbient* in, TAmbient* outside) {
+                *in = {20, 0.5}, *outside = {10, 0.6};
+            },
+            {}, TSolverSettings());
+        ASSERT_TRUE(r.ok) << r.error;
+        dried[k++] = r.waterInitial - r.waterFinal;
+    }
+    EXPECT_GT(dried[0], 1.2 * dried[1]);
+    EXPECT_GT(dried[1], 0.0);
+}
+
 TEST(HygroSolver, ARunThatCannotConvergeSaysSo)
 {
     THygroSolver s(Wall(), TGridSettings(), TSurface(), TSurface());
