@@ -16,6 +16,7 @@ int RunReport(const std::vector<std::string>& args);
 int RunRender(const std::vector<std::string>& args);
 int RunPdf(const std::vector<std::string>& args);
 int RunSweep(const std::vector<std::string>& args);
+int RunBenchmark(const std::vector<std::string>& args);
 
 int PrintUsage(bool error);
 

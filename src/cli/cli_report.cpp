@@ -128,6 +128,9 @@ int PrintUsage(bool error)
                       d.startTi, d.startTa, d.startRFi, d.startRFa, d.stepT, d.stepF, d.limitTi,
                       d.limitTa, d.limitRFi, d.limitRFa)
         << "      (ganze Zahlen von -1000000 bis 1000000, Schrittweiten größer als 0)\n"
+           "  tkv-calc --benchmark en15026 [--json]\n"
+           "      Rechnet das Vergleichsbeispiel der DIN EN 15026 mit dem Löser des\n"
+           "      Programms: Wassergehalt und Temperatur nach 7, 30 und 365 Tagen.\n"
            "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar, 2 falscher Aufruf,\n"
            "  3 ein Bauteil ist nicht berechenbar (Fehler je Zeile auf der Fehlerausgabe).\n";
     return error ? 2 : 0;

@@ -44,6 +44,8 @@ int Run(const std::vector<std::string>& args)
         return RunPdf(args);
     if (args[0] == "--sweep")
         return RunSweep(args);
+    if (args[0] == "--benchmark")
+        return RunBenchmark(args);
     return RunReport(args);
 }
 
