@@ -439,7 +439,7 @@ void TPagePainter::DrawProofBlock()
     const double top = m_g.vapBottom + PageTableRows(m_g) + 20.0 * m_n + 237 + 40;
     ::DrawProofBlock(m_dc, m_c, m_r, m_g.left, top, m_fit.right, &m_g);
     if (m_g.proofDrawn)
-        DrawSummerBlock(m_dc, m_r.dynamic, m_g.left, m_g.proofBottom + 40, m_fit.right, &m_g);
+        DrawSummerBlock(m_dc, m_c, m_r.dynamic, m_g.left, m_g.proofBottom + 40, m_fit.right, &m_g);
 }
 
 // In place of the diagrams of a component that cannot be computed: what is
