@@ -178,8 +178,8 @@ TDynamicResult ComputeDynamicLayers(const std::vector<TDynamicLayer>& layers, do
         prepared.push_back(p);
     }
     if (!(rt > 0.0) || !std::isfinite(rt)) {
-        r.fault =
-            "Sommerverhalten nicht berechenbar: das Bauteil hat keinen Wärmedurchlasswiderstand.";
+        r.fault = wxString::FromUTF8(
+            "Sommerverhalten nicht berechenbar: das Bauteil hat keinen Wärmedurchlasswiderstand.");
         return r;
     }
     if (!(xiSum <= kMaxXi)) {
@@ -244,13 +244,16 @@ TDynamicResult ComputeDynamic(const TComponentData& data)
         TDynamicLayer d;
         d.thickness = l.GetThickness();
         d.lambda = l.GetLambda();
-        TDynamicResult fault;
-        fault.faultLayer = i;
+        const auto fault = [i](const wxString& text) {
+            TDynamicResult r;
+            r.faultLayer = i;
+            r.fault = "Sommerverhalten nicht berechenbar: " + text;
+            return r;
+        };
         if (!std::isfinite(d.thickness) || d.thickness < 0.0 || !std::isfinite(d.lambda) ||
             !(d.lambda > 0.0)) {
-            fault.fault = "Sommerverhalten nicht berechenbar: " + LayerName(l, i) +
-                          " hat keine gültige Dicke oder Wärmeleitfähigkeit.";
-            return fault;
+            return fault(LayerName(l, i) +
+                         wxString::FromUTF8(" hat keine gültige Dicke oder Wärmeleitfähigkeit."));
         }
         if (l.GetAirLayer().IsSet()) {
             // An air layer stores next to nothing: a resistance alone.
@@ -260,11 +263,10 @@ TDynamicResult ComputeDynamic(const TComponentData& data)
         const double rho = l.GetDensity();
         const double c = l.GetSpecificHeat();
         if (!(rho > 0.0 && std::isfinite(rho)) || !(c > 0.0 && std::isfinite(c))) {
-            fault.fault =
-                "Sommerverhalten nicht berechenbar: " + LayerName(l, i) + " ohne " +
+            return fault(
+                LayerName(l, i) + " ohne " +
                 (rho > 0.0 ? wxString::FromUTF8("spez. Wärmekapazität") : wxString("Rohdichte")) +
-                ".";
-            return fault;
+                ".");
         }
         d.heatCapacity = rho * c;
         const TLayerBridge& b = l.GetBridge();
@@ -272,11 +274,10 @@ TDynamicResult ComputeDynamic(const TComponentData& data)
             if (!(b.lambda > 0.0 && std::isfinite(b.lambda)) || !(b.fraction < 1.0) ||
                 !(b.density > 0.0 && std::isfinite(b.density)) ||
                 !(b.specificHeat > 0.0 && std::isfinite(b.specificHeat))) {
-                fault.fault = "Sommerverhalten nicht berechenbar: " + LayerName(l, i) +
-                              wxString::FromUTF8(": der zweite Baustoff braucht "
-                                                 "Wärmeleitfähigkeit, Rohdichte und "
-                                                 "spez. Wärmekapazität.");
-                return fault;
+                return fault(LayerName(l, i) +
+                             wxString::FromUTF8(": der zweite Baustoff braucht "
+                                                "Wärmeleitfähigkeit, Rohdichte und "
+                                                "spez. Wärmekapazität."));
             }
             // One equivalent layer: lambda and rho*c weighted by area.
             const double f = b.fraction;

@@ -459,7 +459,7 @@ void TPagePainter::DrawHeatBlock()
     ::DrawHeatBlock(m_dc, m_c, m_r, m_g.left, m_g.proofBottom + 40.0, m_fit.right, &m_g);
     // The summer block follows the heat block, or the proof where there is none.
     const double below = (m_g.heatDrawn ? m_g.heatBottom : m_g.proofBottom) + 40.0;
-    DrawSummerBlock(m_dc, m_r.dynamic, m_g.left, below, m_fit.right, &m_g);
+    DrawSummerBlock(m_dc, m_c, m_r.dynamic, m_g.left, below, m_fit.right, &m_g);
 }
 
 // In place of the diagrams of a component that cannot be computed: what is

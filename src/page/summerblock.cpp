@@ -4,12 +4,29 @@
 
 #include "calc/dynamic.h"
 #include "format/dynamicreport.h"
+#include "model/component.h"
 
 #include <algorithm>
 
-void DrawSummerBlock(TPageCanvas& canvas, const TDynamicResult& result, double left, double top,
-                     double minRight, TPageGeometry* geometry)
+namespace {
+
+bool AnySpecificHeat(const TLayerList& layers)
 {
+    for (int i = 0; i < layers.GetCount(); ++i) {
+        const TLayer* l = layers.GetAt(i);
+        if (l->GetSpecificHeat() > 0.0 || l->GetBridge().specificHeat > 0.0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void DrawSummerBlock(TPageCanvas& canvas, const TComponent& component, const TDynamicResult& result,
+                     double left, double top, double minRight, TPageGeometry* geometry)
+{
+    if (!result.computed && !AnySpecificHeat(*component.GetLayers()))
+        return;
     const std::vector<wxString> lines = DynamicPageLines(result);
     if (lines.empty())
         return;

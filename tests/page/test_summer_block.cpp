@@ -86,15 +86,25 @@ TEST(SummerBlock, StandsBelowTheProofWithTheReportsLines)
     EXPECT_GE(PageExtent(d.g).height, d.g.summerBottom);
 }
 
+// A layer without its data is named once another layer has a specific heat;
+// a page without any heat storage data stays as it was.
 TEST(SummerBlock, MissingStorageDataIsNamedInRed)
 {
-    const auto c = Wall(false);
+    const auto c = Wall(true);
+    TComponentData data = c->GetData();
+    data.layers.GetAt(2)->SetDensity(0);
+    c->SetData(data);
     const Drawn d = Draw(*c);
     ASSERT_TRUE(d.g.summerDrawn);
     const TPageOp* op =
-        d.Text(wxString::FromUTF8("Sommerverhalten nicht berechenbar: Schicht 1 ohne Rohdichte."));
+        d.Text(wxString::FromUTF8("Sommerverhalten nicht berechenbar: Schicht 3 ohne Rohdichte."));
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(op->font.red, 200);
+
+    const auto old = Wall(false);
+    const Drawn plain = Draw(*old);
+    EXPECT_TRUE(plain.g.proofDrawn);
+    EXPECT_FALSE(plain.g.summerDrawn);
 }
 
 } // namespace
