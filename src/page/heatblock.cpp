@@ -67,6 +67,17 @@ void DrawHeatBlock(TPageCanvas& canvas, const TComponent& component, const TResu
     }
 }
 
+bool HeatBlockShown(const TComponent& component)
+{
+    if (component.GetHeatSettings().categoryGiven)
+        return true;
+    const TLayerList& layers = *component.GetLayers();
+    for (int i = 0; i < layers.GetCount(); ++i)
+        if (layers.GetAt(i)->IsInhomogeneous() || layers.GetAt(i)->GetAirLayer().IsSet())
+            return true;
+    return false;
+}
+
 void HatchInhomogeneousLayers(TPageCanvas& canvas, const TComponent& component,
                               const TPageGeometry& g)
 {

@@ -16,6 +16,11 @@ struct TResults;
 void DrawHeatBlock(TPageCanvas& canvas, const TComponent& component, const TResults& results,
                    double left, double top, double minRight, TPageGeometry* geometry);
 
+// The block stands on the page of a component with data after DIN EN ISO
+// 6946 (a second material or an air layer) or a requirement picked by the
+// user; a plain component's page stays as it always was.
+bool HeatBlockShown(const TComponent& component);
+
 // Hatches the layers with a second material in the temperature diagram
 // (needs the layout's boundaries).
 void HatchInhomogeneousLayers(TPageCanvas& canvas, const TComponent& component,

@@ -454,7 +454,7 @@ void TPagePainter::DrawProofBlock()
 
 void TPagePainter::DrawHeatBlock()
 {
-    if (!m_g.proofDrawn)
+    if (!m_g.proofDrawn || !HeatBlockShown(m_c))
         return;
     ::DrawHeatBlock(m_dc, m_c, m_r, m_g.left, m_g.proofBottom + 40.0, m_fit.right, &m_g);
     // The summer block follows the heat block, or the proof where there is none.

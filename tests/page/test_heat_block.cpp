@@ -106,16 +106,23 @@ TEST(HeatBlock, PanelSectionIsNamedAndHatched)
     }
     EXPECT_GT(lines, 10);
 
-    // A homogeneous component keeps its labels and has no hatching.
+    // A homogeneous component keeps its page as it was: its labels, no
+    // hatching and no block until a requirement is picked for it.
     const std::unique_ptr<TComponent> plain =
         Make({{0.0125, 0.25, 8}, {0.16, 0.035, 1}, {0.06, 0.045, 5}}, "20", "-5");
-    const Drawn p = Draw(*plain);
+    Drawn p = Draw(*plain);
     EXPECT_TRUE(p.TextStarting("k-Wert:"));
     EXPECT_FALSE(p.TextStarting("U (grafisches Verfahren)"));
     EXPECT_FALSE(p.TextStarting("Gerechnet durch das Gefach"));
-    EXPECT_TRUE(p.TextStarting("U nach DIN EN ISO 6946: 0.163"));
+    EXPECT_FALSE(p.g.heatDrawn);
+    EXPECT_FALSE(p.TextStarting("Wärmeschutz"));
     for (const TPageOp& op : p.ops)
         EXPECT_FALSE(op.kind == TPageOp::Line && op.pen == hatch);
+    plain->SetHeatSettings({true, TRequirementCategory::OuterWall});
+    p = Draw(*plain);
+    EXPECT_TRUE(p.g.heatDrawn);
+    EXPECT_TRUE(p.TextStarting("U nach DIN EN ISO 6946: 0.163"));
+    EXPECT_TRUE(p.TextStarting("k-Wert:"));
 }
 
 } // namespace
