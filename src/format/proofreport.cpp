@@ -51,15 +51,18 @@ template <typename Add> void AddDryingReserve(const TProofResult& p, Add add)
                             ? " an der gedachten Tauwasserebene zwischen Schicht %d und %d"
                             : " an der Tauwasserebene zwischen Schicht %d und %d",
                         p.dryingReservePlane, p.dryingReservePlane + 1);
-    add(TProofLine::Text, CFormat("%.3f kg/(m", p.dryingReserve) + U8("²a)") + where +
-                              CFormat(", gefordert %.2f kg/(m", p.dryingReserveLimit) + U8("²a) ") +
-                              (p.roof ? "(Dach)" : "(Wand/Decke)") +
-                              (p.dryingReserveJudged ? wxString()
-                                                     : U8("; nur Information: keine Schicht "
-                                                          "aus Holz oder Holzwerkstoff")));
-    add(TProofLine::Text, U8("Lesart: Mev − Mc des Nachweises, ohne Tauwasser Mev einer gedachten "
-                             "Ebene an der Schichtgrenze mit der höchsten relativen Feuchte; "
-                             "keine der beiden Normen gibt das Verfahren vollständig vor."));
+    add(TProofLine::Text, CFormat("%.3f kg/(m", p.dryingReserve) + U8("²a)") + where);
+    add(TProofLine::Text,
+        CFormat("Gefordert %.2f kg/(m", p.dryingReserveLimit) + U8("²a) ") +
+            (p.roof ? "(Dach)" : "(Wand/Decke)") +
+            (p.dryingReserveJudged
+                 ? wxString(".")
+                 : U8("; nur Information: keine Schicht aus Holz/Holzwerkstoff.")));
+    // Neither standard prints the whole procedure: the reading is said.
+    add(TProofLine::Text, U8("Lesart: Mev − Mc des Nachweises; ohne Tauwasser Mev einer gedachten "
+                             "Ebene an der"));
+    add(TProofLine::Text, U8("Schichtgrenze mit der höchsten relativen Feuchte (keine Norm gibt "
+                             "das Verfahren vollständig vor)."));
 }
 
 } // namespace

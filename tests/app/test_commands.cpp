@@ -274,8 +274,8 @@ TEST_F(Commands, HelpOpensTheContentsOfTheBook)
     const wxString page = window->GetHtmlWindow()->GetOpenedPage();
     EXPECT_TRUE(page.EndsWith("hilfe/index.html")) << U8(page);
     EXPECT_EQ(U8(window->GetHtmlWindow()->GetOpenedPageTitle()), "TKV-Dodivi 2003 – Inhalt");
-    // The book itself, the main page and its nine topics.
-    EXPECT_EQ(window->GetData()->GetContentsArray().size(), 11u);
+    // The book itself, the main page and its ten topics.
+    EXPECT_EQ(window->GetData()->GetContentsArray().size(), 12u);
     frame->Close(true);
     tkvtest::Pump();
 }
