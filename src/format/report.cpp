@@ -39,6 +39,9 @@ void Proof(std::ostream& out, const TComponent& c, const TResults& r)
     out << ToUtf8(ProofTitle(proof)) << ":\n";
     for (const TProofLine& line : ProofReportLines(proof, r.graphical.HasCondensate()))
         out << (line.kind == TProofLine::Heading ? "  " : "    ") << ToUtf8(line.text) << "\n";
+    if (proof.dryingReserveComputed)
+        for (const wxString& line : DryingReserveReading())
+            out << "    " << ToUtf8(line) << "\n";
     out << "\n";
 }
 
