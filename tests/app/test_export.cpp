@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/config.h>
-#include <wx/menu.h>
 #include <wx/dcscreen.h>
+#include <wx/menu.h>
 
 #include <cstdlib>
 #include <string>
