@@ -38,28 +38,22 @@ wxString PlaneText(const TProofPlane& plane)
            CFormat("%.1f kg/m", plane.limit) + U8("²");
 }
 
+// One line: the page's block has no room for more. The reading of the
+// standards is in the help and the text report (DryingReserveReading).
 template <typename Add> void AddDryingReserve(const TProofResult& p, Add add)
 {
-    add(TProofLine::Heading, "Trocknungsreserve nach DIN 68800-2:");
     if (!p.dryingReserveComputed) {
-        add(TProofLine::Text, U8("Nicht bestimmbar (kein Mev, oder keine innere Schichtgrenze)."));
+        add(TProofLine::Text, U8("Trocknungsreserve DIN 68800-2: nicht bestimmbar"));
         return;
     }
     wxString where;
     if (p.dryingReservePlane > 0)
-        where = CFormat(p.dryingReserveFictitious
-                            ? " an der gedachten Tauwasserebene zwischen Schicht %d und %d"
-                            : " an der Tauwasserebene zwischen Schicht %d und %d",
+        where = CFormat(p.dryingReserveFictitious ? " (gedachte Ebene %d/%d)" : " (Ebene %d/%d)",
                         p.dryingReservePlane, p.dryingReservePlane + 1);
-    add(TProofLine::Text, CFormat("%.3f kg/(m", p.dryingReserve) + U8("²a)") + where +
-                              CFormat(", gefordert %.2f kg/(m", p.dryingReserveLimit) + U8("²a) ") +
-                              (p.roof ? "(Dach)" : "(Wand/Decke)") +
-                              (p.dryingReserveJudged ? wxString()
-                                                     : U8("; nur Information: keine Schicht "
-                                                          "aus Holz oder Holzwerkstoff")));
-    add(TProofLine::Text, U8("Lesart: Mev − Mc des Nachweises, ohne Tauwasser Mev einer gedachten "
-                             "Ebene an der Schichtgrenze mit der höchsten relativen Feuchte; "
-                             "keine der beiden Normen gibt das Verfahren vollständig vor."));
+    add(TProofLine::Text,
+        CFormat("Trocknungsreserve DIN 68800-2: %.3f kg/(m", p.dryingReserve) + U8("²a)") + where +
+            CFormat(", gefordert %.2f (", p.dryingReserveLimit) + (p.roof ? "Dach" : "Wand/Decke") +
+            (p.dryingReserveJudged ? wxString(")") : U8("; nur Information, kein Holz)")));
 }
 
 } // namespace
@@ -68,6 +62,14 @@ wxString ProofTitle(const TProofResult& proof)
 {
     return proof.norm == TProofNorm::Din2001 ? "Nachweis nach DIN 4108-3:2001"
                                              : "Nachweis nach DIN 4108-3:2018";
+}
+
+std::vector<wxString> DryingReserveReading()
+{
+    return {U8("Trocknungsreserve, Lesart: Mev − Mc des Nachweises; ohne Tauwasser Mev einer "
+               "gedachten Ebene an der"),
+            U8("inneren Schichtgrenze mit der höchsten relativen Feuchte. Keine der beiden Normen "
+               "gibt das Verfahren vollständig vor.")};
 }
 
 wxString ProofVerdictText(const TProofResult& p)

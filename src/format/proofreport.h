@@ -32,6 +32,10 @@ wxString ProofTitle(const TProofResult& proof);
 // when it disagrees with the proof, a line says which one decides.
 std::vector<TProofLine> ProofReportLines(const TProofResult& proof, bool graphicalCondensate);
 
+// How the drying reserve reads DIN 68800-2 and DIN 4108-3, for the text
+// report (the page's block has no room for it).
+std::vector<wxString> DryingReserveReading();
+
 // The verdict in a few words ("Nachweis erfüllt", ...), for where the proof
 // gives no sentence of its own.
 wxString ProofVerdictText(const TProofResult& proof);

@@ -43,6 +43,9 @@ void Proof(std::ostream& out, const TComponent& c, const TResults& r)
         out << (line.kind == TProofLine::Heading ? "  " : "    ") << ToUtf8(line.text) << "\n";
     if (r.heat.u.inhomogeneous)
         out << "    " << ToUtf8(PanelSectionNote()) << "\n";
+    if (proof.dryingReserveComputed)
+        for (const wxString& line : DryingReserveReading())
+            out << "    " << ToUtf8(line) << "\n";
     out << "\n";
 }
 

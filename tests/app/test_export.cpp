@@ -4,11 +4,14 @@
 #include "apptest.h"
 
 #include "app/ids.h"
+#include "app/monthlycommands.h"
 #include "app/pageexport.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/config.h>
 #include <wx/dcscreen.h>
+#include <wx/menu.h>
 
 #include <cstdlib>
 #include <string>
@@ -99,6 +102,26 @@ TEST_F(Export, ThePageKindShownIsExported)
     const std::string exported = apptest::ReadBytes(m_dir + "/glaser.png");
     EXPECT_EQ(exported, glaser);
     EXPECT_NE(exported, graphical);
+}
+
+// The monthly method's page through its menu item: exported as shown.
+TEST_F(Export, TheMonthlyPageIsExportedAsShown)
+{
+    apptest::Command(ID_VIEW_MONTHLY);
+    EXPECT_EQ(tkvtest::Frame()->GetPageKind(), TPageKind::Monthly);
+    EXPECT_TRUE(tkvtest::Frame()->GetViewMenu()->IsChecked(ID_VIEW_MONTHLY));
+    EXPECT_EQ(wxConfigBase::Get(false)->Read("/Ansicht/Diagramm", wxString()), "monatsverfahren");
+    wxTEST_DIALOG(apptest::Command(ID_EXPORT_PAGE), TExpectExport(m_dir + "/monat.png", 0));
+    tkvtest::Frame()->SetPageKind(TPageKind::Graphical);
+
+    const TComponent& c = *tkvtest::Document()->GetComponent();
+    const wxSize screen = wxScreenDC().GetSize();
+    const TPageSize size{screen.x, screen.y};
+    std::string monthly, error;
+    ASSERT_TRUE(RenderPageImage(TImageFormat::Png, c, size,
+                                MeasurePageImage(c, size, TPageKind::Monthly), &monthly, &error,
+                                TPageKind::Monthly));
+    EXPECT_EQ(apptest::ReadBytes(m_dir + "/monat.png"), monthly);
 }
 
 TEST_F(Export, PdfAndSvgByTypeOrEnding)

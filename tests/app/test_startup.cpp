@@ -5,6 +5,7 @@
 #include "toolrun.h"
 
 #include "app/ids.h"
+#include "app/monthlycommands.h"
 #include "model/numtext.h"
 #include "view/canvas.h"
 #include "view/view.h"
@@ -164,29 +165,31 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {1, "&Schichten..."},
                                  {2, "&Umgebung..."},
                                  {20, "Tauwasser-&Nachweis..."},
+                                 {ID_MONTHLY, "Monats&verfahren..."},
                                  {5, "St&art Simulation..."},
                                  {6, "&Ende Simulation..."},
                                  {0, ""},
                                  {ID_COPY_RESULTS, "Ergebnisse &kopieren"}});
-    // The diagram choice: two radio items, the graphical method checked;
+    // The page kinds: three radio items, the graphical method checked;
     // then the zoom.
     wxMenu* view = bar->GetMenu(2);
-    ASSERT_EQ(view->GetMenuItemCount(), 7u);
+    ASSERT_EQ(view->GetMenuItemCount(), 8u);
     for (const auto& [pos, id, label] :
          {std::tuple<size_t, int, const char*>{0, 21, "&Grafisches Verfahren"},
-          {1, 22, "Glaser-&Diagramm (sd)"}}) {
+          {1, 22, "Glaser-&Diagramm (sd)"},
+          {2, ID_VIEW_MONTHLY, "&Monatsverfahren"}}) {
         const wxMenuItem* item = view->FindItemByPosition(pos);
         EXPECT_EQ(item->GetId(), id);
         EXPECT_EQ(U8(item->GetItemLabel()), label);
         EXPECT_EQ(item->GetKind(), wxITEM_RADIO);
         EXPECT_EQ(item->IsChecked(), id == 21);
     }
-    EXPECT_TRUE(view->FindItemByPosition(2)->IsSeparator());
+    EXPECT_TRUE(view->FindItemByPosition(3)->IsSeparator());
     for (const auto& [pos, id, label] :
-         {std::tuple<size_t, int, const char*>{3, 24, "Ver&größern\tCtrl++"},
-          {4, 25, "Ver&kleinern\tCtrl+-"},
-          {5, 26, "Seite &einpassen"},
-          {6, 27, "&100 %"}}) {
+         {std::tuple<size_t, int, const char*>{4, 24, "Ver&größern\tCtrl++"},
+          {5, 25, "Ver&kleinern\tCtrl+-"},
+          {6, 26, "Seite &einpassen"},
+          {7, 27, "&100 %"}}) {
         const wxMenuItem* item = view->FindItemByPosition(pos);
         EXPECT_EQ(item->GetId(), id);
         EXPECT_EQ(U8(item->GetItemLabel()), label);

@@ -349,3 +349,22 @@ TEST(MonthlyClimate, LoadByNameOrFile)
     EXPECT_FALSE(LoadMonthlyClimate("/nonexistent/klima.csv", &c, &error));
     EXPECT_NE(Utf8(error).find("klima.csv"), std::string::npos);
 }
+
+// An inhomogeneous layer counts with its own values (the panel between the
+// rafters); its second material changes nothing.
+TEST(Monthly, InhomogeneousLayerThroughThePanel)
+{
+    TComponentData plain = Wall();
+    TComponentData rafters = Wall();
+    TLayerBridge bridge;
+    bridge.material = "Sparren";
+    bridge.lambda = 0.13;
+    bridge.fraction = 0.1;
+    rafters.layers.GetAt(2)->SetBridge(bridge);
+    ASSERT_TRUE(rafters.layers.GetAt(2)->IsInhomogeneous());
+    const TMonthlyClimate& c = *FindBuiltInMonthlyClimate("Potsdam");
+    const TMonthlyResult a = ComputeMonthly(plain, c), b = ComputeMonthly(rafters, c);
+    EXPECT_EQ(a.fRsi, b.fRsi);
+    EXPECT_EQ(a.maxAccumulated, b.maxAccumulated);
+    EXPECT_EQ(a.subLayers, b.subLayers);
+}

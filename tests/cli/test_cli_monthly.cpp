@@ -127,7 +127,9 @@ TEST_F(CliMonthly, ReportBlock)
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("Ergebnis: Monatsverfahren erfüllt."), std::string::npos);
-    EXPECT_NE(r.out.find("Trocknungsreserve nach DIN 68800-2:"), std::string::npos);
+    EXPECT_NE(r.out.find("Trocknungsreserve DIN 68800-2: 0.390 kg/(m²a) (Ebene 3/4)"),
+              std::string::npos);
+    EXPECT_NE(r.out.find("Trocknungsreserve, Lesart:"), std::string::npos);
 }
 
 TEST_F(CliMonthly, PdfGetsASecondPage)
