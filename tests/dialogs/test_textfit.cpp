@@ -139,6 +139,11 @@ private:
         ++m_checked;
         const int width = VisibleRect(button).width;
         button->InvalidateBestSize();
+        // A button lower than GTK's natural height shows a blank strip (seen
+        // under a window manager: "Negative content height").
+        const int height = VisibleRect(button).height;
+        if (height < button->GetBestSize().y)
+            Fault("button (height)", button->GetLabelText(), button->GetBestSize().y, height);
         const int best = button->GetBestSize().x;
         if (width >= best)
             return;
@@ -224,6 +229,7 @@ void ExpectTextsFit(const char* name, wxWindow* dialog)
     ASSERT_NE(dialog, nullptr) << name;
     ASSERT_TRUE(dialog->IsShown()) << name;
     Pump();
+    SaveScreenshot(dialog, name);
     TextFitChecker checker(name);
     checker.Walk(dialog);
     EXPECT_GT(checker.Checked(), 0) << name << ": nothing measured";
