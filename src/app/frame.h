@@ -73,7 +73,7 @@ public:
     TComponent* GetRunComponent() override;
     TResultCache* GetRunResults() override;
     TSimParams GetRunParams() override;
-    void OfferRunStart(bool canStart) override;
+    void RunStateChanged() override;
     void EnableWaterTool(bool enabled) override;
     void PressWaterTool(bool pressed) override;
     void ShowRunStatus(int field, const wxString& text) override;

@@ -130,7 +130,8 @@ std::ostream& TDocument::SaveObject(std::ostream& stream)
 {
     std::string bytes;
     wxString error;
-    if (!WriteComponentFile(*m_component, &bytes, &error)) {
+    const TComponentData* own = m_ownState ? m_ownState() : nullptr;
+    if (!WriteComponentFile(own ? TComponent(*own) : *m_component, &bytes, &error)) {
         m_saveError = error;
         stream.setstate(std::ios::failbit);
         return stream;

@@ -8,6 +8,7 @@
 
 #include <wx/docview.h>
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <sstream>
@@ -47,6 +48,14 @@ public:
     // parsing the file again.
     void SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component);
 
+    // Where the component's own inputs are while something (a simulation
+    // run) has put passing values into it: saving writes those instead.
+    // The source answers null when nothing is applied; none is the default.
+    void SetOwnStateSource(std::function<const TComponentData*()> source)
+    {
+        m_ownState = std::move(source);
+    }
+
     std::ostream& SaveObject(std::ostream& stream) override;
     std::istream& LoadObject(std::istream& stream) override;
 
@@ -71,6 +80,7 @@ private:
 
     std::unique_ptr<TComponent> m_component;
     mutable TResultCache m_results;
+    std::function<const TComponentData*()> m_ownState;
     wxString m_saveError;   // why the last SaveObject failed, for the user
     wxString m_loadError;   // why the last LoadObject refused the file
     long m_nextSerial = 1;  // of the next command
