@@ -485,7 +485,7 @@ void TFrame::OnAbout(wxCommandEvent&)
                                     "\n"
                                     "Wärme- und Feuchteschutz mehrschichtiger Bauteile (Wand, "
                                     "Decke, Dach, Bodenplatte): Wärmedurchgangskoeffizient "
-                                    "(k-Wert), Temperaturverlauf, Tauwasser und Verdunstung "
+                                    "(U-Wert), Temperaturverlauf, Tauwasser und Verdunstung "
                                     "nach DIN 4108-3 und DIN 4108-4, mit dem grafischen "
                                     "Verfahren nach Dodivi und dem Glaser-Verfahren.\n"
                                     "\n"

@@ -5,6 +5,7 @@
 
 #include "calc/results.h"
 #include "model/component.h"
+#include "model/componentfile.h"
 
 #include <wx/docview.h>
 
@@ -46,7 +47,14 @@ public:
     // A component that LoadComponentFile made of path for a check before
     // the open: the next open of that path takes it instead of reading and
     // parsing the file again.
-    void SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component);
+    void SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component,
+                      const TReadNotes& notes = TReadNotes());
+
+    // The last open read a file of 0 bytes: an empty component.
+    bool WasOpenedEmpty() const { return m_openedEmpty; }
+    // An incomplete file opens modified, so that saving it is a decision;
+    // what the reader noticed is told to the user.
+    bool OnOpenDocument(const wxString& file) override;
 
     // Where the component's own inputs are while something (a simulation
     // run) has put passing values into it: saving writes those instead.
@@ -89,6 +97,9 @@ private:
     // What SetPreloaded gave, for the next open of that path.
     wxString m_preloadedPath;
     std::unique_ptr<TComponent> m_preloaded;
+    TReadNotes m_preloadedNotes;
+    TReadNotes m_openNotes; // of the last open
+    bool m_openedEmpty = false;
 
     wxDECLARE_DYNAMIC_CLASS(TDocument);
     wxDECLARE_NO_COPY_CLASS(TDocument);

@@ -72,7 +72,7 @@ void Graphical(std::ostream& out, const TComponent& c, const TGraphicalResult& g
     const int S = g.samplesPerLayer;
     const int L = g.LastPoint();
     out << "Ergebnisse:\n";
-    out << "  k-Wert: " << Q(TQuantity::UValue, g.uValue) << " W/(m²K)\n";
+    out << "  U-Wert: " << Q(TQuantity::UValue, g.uValue) << " W/(m²K)\n";
     out << "  Taupunkt Innen-Oberfläche: " << Q(TQuantity::Temperature, g.dewPoint) << " °C\n";
     out << "  Temperaturen an den Schichtgrenzen:\n";
     for (int i = 0; i <= n; ++i)
@@ -100,7 +100,7 @@ void Graphical(std::ostream& out, const TComponent& c, const TGraphicalResult& g
                 << Q(TQuantity::DiffFlux, g.segFluxes[static_cast<size_t>(q)]) << " kg/(m²·h)\n";
     }
     if (g.HasCondensate()) {
-        out << "  Tauwasser: " << Q(TQuantity::WaterAmount, g.condensate)
+        out << "  Tauwasser (grafisches Verfahren): " << Q(TQuantity::WaterAmount, g.condensate)
             << CFormatStd(" kg/m² in %g h\n", c.GetCondHours());
         out << "  Verdunstung: " << Q(TQuantity::WaterAmount, g.evaporation)
             << CFormatStd(" kg/m² in %g h\n", c.GetEvapHours());

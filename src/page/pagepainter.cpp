@@ -141,7 +141,7 @@ private:
 
 wxString TempTitle()
 {
-    return wxString::FromUTF8("Temperaturen an den Schichtgrenzen / k-Wert");
+    return wxString::FromUTF8("Temperaturen an den Schichtgrenzen / U-Wert");
 }
 
 wxString PressureText(int place, double pressure)
@@ -160,11 +160,11 @@ void TPagePainter::FitTables()
     const TPageFont& f = kTextFont;
     TTableFit& fit = m_fit;
 
-    // Temperature table: the title in its gap, "k-Wert:" clear of the legend
+    // Temperature table: the title in its gap, "U-Wert:" clear of the legend
     // mark 30 units from the right edge, the value inside the frame.
     const int h = g.right / 2;
     fit.tempGap = std::max(340, TextWidth(TempTitle(), f) + 10);
-    fit.tempWidth = std::max({h, fit.tempGap, 250 + TextWidth("k-Wert:", f) + 35,
+    fit.tempWidth = std::max({h, fit.tempGap, 250 + TextWidth("U-Wert:", f) + 35,
                               250 + TextWidth(UValueText(m_res), f) + 5});
 
     // Pressure table: the parameter column clear of both legend marks.
@@ -326,7 +326,7 @@ void TPagePainter::DrawTemperature()
     DrawTableFrame(left, y + 98, left, left + m_fit.tempGap, left + h, bottom);
     m_dc.SetPen(Red(2));
     m_dc.DrawEllipse(left + h - 30, y + 113, 18, 18);
-    m_dc.DrawText("k-Wert:", left + 250, y + 120);
+    m_dc.DrawText("U-Wert:", left + 250, y + 120);
     m_dc.DrawText(UValueText(m_res), left + 250, y + 140);
 }
 
