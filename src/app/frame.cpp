@@ -84,6 +84,7 @@ wxBEGIN_EVENT_TABLE(TFrame, wxDocParentFrame)
     EVT_MENU(ID_LAYERS, TFrame::OnLayers)
     EVT_MENU(ID_CLIMATE, TFrame::OnClimate)
     EVT_MENU(ID_PROOF, TFrame::OnProof)
+    EVT_MENU(ID_PROJECT, TFrame::OnProject)
     EVT_MENU(ID_VIEW_GRAPHICAL, TFrame::OnPageKind)
     EVT_MENU(ID_VIEW_GLASER, TFrame::OnPageKind)
     EVT_MENU(ID_ZOOM_IN, TFrame::OnZoom)
@@ -184,6 +185,7 @@ void TFrame::BuildMenus()
     AppendPlain(m_editMenu, ID_LAYERS, "&Schichten...");
     AppendPlain(m_editMenu, ID_CLIMATE, "&Umgebung...");
     AppendPlain(m_editMenu, ID_PROOF, "Tauwasser-&Nachweis...");
+    AppendPlain(m_editMenu, ID_PROJECT, "&Projektangaben...");
     AppendPlain(m_editMenu, ID_SIM_START, "St&art Simulation...");
     AppendPlain(m_editMenu, ID_SIM_END, "&Ende Simulation...");
     m_editMenu->AppendSeparator();

@@ -85,6 +85,8 @@ public:
     void OnLayers(wxCommandEvent& event);
     void OnClimate(wxCommandEvent& event);
     void OnProof(wxCommandEvent& event);
+    // "Projektangaben..." (projectcommands.cpp).
+    void OnProject(wxCommandEvent& event);
     void OnPageKind(wxCommandEvent& event);
     // "Vergrößern", "Verkleinern", "Seite einpassen", "100 %".
     void OnZoom(wxCommandEvent& event);

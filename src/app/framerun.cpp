@@ -143,7 +143,7 @@ void TFrame::UpdateRunLock()
 {
     const bool editable =
         !IsRunLocked() && GetCurrentDocument() && m_canvas && m_canvas->GetHoverView();
-    for (int id : {ID_LAYERS, ID_CLIMATE, ID_PROOF})
+    for (int id : {ID_LAYERS, ID_CLIMATE, ID_PROOF, ID_PROJECT})
         m_editMenu->Enable(id, editable);
 }
 
@@ -154,7 +154,7 @@ bool TFrame::TryBefore(wxEvent& event)
     if (IsRunLocked()) {
         const int id = event.GetId();
         const bool locked = id == ID_LAYERS || id == ID_CLIMATE || id == ID_PROOF ||
-                            id == wxID_UNDO || id == wxID_REDO;
+                            id == ID_PROJECT || id == wxID_UNDO || id == wxID_REDO;
         if (locked && event.GetEventType() == wxEVT_UPDATE_UI) {
             static_cast<wxUpdateUIEvent&>(event).Enable(false);
             return true;

@@ -276,6 +276,13 @@ void TDocument::SetProofSettings(const TProofSettings& settings)
     Submit(wxString::FromUTF8("Nachweis ändern"), std::move(after));
 }
 
+void TDocument::SetProjectData(const TProjectData& project)
+{
+    TComponentData after = m_component->GetData();
+    after.project = project;
+    Submit(wxString::FromUTF8("Projektangaben ändern"), std::move(after));
+}
+
 void TDocument::ComponentModified()
 {
     // Changed past the command history: no undo leads back to the saved

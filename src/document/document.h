@@ -36,6 +36,8 @@ public:
     // Climate of the condensation period and the kind of component.
     void SetClimate(const TClimate& climate, int type);
     void SetProofSettings(const TProofSettings& settings);
+    // Bauvorhaben, Bauteil, Bearbeiter, Datum, Bemerkung.
+    void SetProjectData(const TProjectData& project);
 
     // Undo and redo put the component back into a state of the command
     // history (called by the commands).

@@ -3,6 +3,7 @@
 #include "format/report.h"
 
 #include "calc/results.h"
+#include "format/projecttexts.h"
 #include "format/proofreport.h"
 #include "format/quantity.h"
 #include "model/numtext.h"
@@ -116,6 +117,11 @@ std::string ComponentReport(const std::string& file, const TComponent& c, const 
                             bool faulty)
 {
     std::ostringstream out;
+    const std::vector<wxString> project = ProjectLines(c.GetProjectData());
+    for (const wxString& line : project)
+        out << ToUtf8(line) << "\n";
+    if (!project.empty())
+        out << "\n";
     Inputs(out, file, c);
     if (faulty) {
         out << "Keine Ergebnisse: das Bauteil ist so nicht berechenbar (siehe "

@@ -10,6 +10,7 @@
 #include "model/numtext.h"
 #include "model/plausibility.h"
 #include "page/glaserpainter.h"
+#include "page/missinginput.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/proofblock.h"
@@ -482,8 +483,11 @@ void DrawPage(TPageCanvas& canvas, const TComponent& component, const TResults& 
         DrawFaults(canvas, faults, screen, g);
     else if (laidOut)
         TPagePainter(canvas, component, results, g).Draw();
-    else
+    else {
+        // Not blank: the page says what is still to be entered.
+        DrawMissingInput(canvas, component, screen);
         return;
+    }
     const TPageRect bounds = canvas.GetBounds();
     g.extentLeft = bounds.GetLeft();
     g.extentTop = bounds.GetTop();

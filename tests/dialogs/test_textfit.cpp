@@ -12,6 +12,7 @@
 #include "dialogs/materialdialog.h"
 #include "dialogs/ownmaterialdialog.h"
 #include "dialogs/proofdialog.h"
+#include "dialogs/projectdialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -291,6 +292,16 @@ TEST_F(TextFitTest, LayerDialogNewAndChange)
 TEST_F(TextFitTest, ClimateDialog)
 {
     ExpectTextsFit("Umgebungsbedingungen", OpenClimateDialog());
+}
+
+TEST_F(TextFitTest, ProjectDialog)
+{
+    auto* d = new TProjectDialog(MainFrame(), TProjectData());
+    d->Show();
+    Pump();
+    ExpectTextsFit("Projektangaben", d);
+    d->Destroy();
+    Pump();
 }
 
 TEST_F(TextFitTest, ProofDialog)
