@@ -52,7 +52,7 @@ class TDocTemplate : public wxDocTemplate
 {
 public:
     TDocTemplate(wxDocManager* manager, TViewHost* host, TCheckedFile* checked)
-        : wxDocTemplate(manager, "Temperaturverlauf", "*.tkv", "", "tkv", "TKV Doc", "TKV View",
+        : wxDocTemplate(manager, "TKV-Bauteil", "*.tkv", "", "tkv", "TKV Doc", "TKV View",
                         wxCLASSINFO(TDocument), wxCLASSINFO(TView), wxTEMPLATE_VISIBLE),
           m_host(host),
           m_checked(checked)

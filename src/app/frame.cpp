@@ -170,7 +170,7 @@ void TFrame::BuildMenus()
     m_fileMenu->AppendSeparator();
     AppendPlain(m_fileMenu, wxID_PRINT, "&Drucken...\tCtrl+P");
     AppendPlain(m_fileMenu, wxID_PRINT_SETUP, "Drucker &einrichten...");
-    AppendPlain(m_fileMenu, wxID_PREVIEW, "Druck &Vorschau...");
+    AppendPlain(m_fileMenu, wxID_PREVIEW, "Druck&vorschau...");
     AppendPlain(m_fileMenu, ID_EXPORT_PAGE, "Seite e&xportieren...");
     AppendPlain(m_fileMenu, ID_EXPORT_JSON, "Bauteil als &JSON exportieren...");
     m_fileMenu->AppendSeparator();
@@ -200,7 +200,7 @@ void TFrame::BuildMenus()
     }
     m_viewMenu->Check(m_pageKind == TPageKind::Glaser ? ID_VIEW_GLASER : ID_VIEW_GRAPHICAL, true);
     m_viewMenu->AppendSeparator();
-    AppendPlain(m_viewMenu, ID_ZOOM_IN, "Ver&größern\tCtrl++");
+    AppendPlain(m_viewMenu, ID_ZOOM_IN, "&Vergrößern\tCtrl++");
     AppendPlain(m_viewMenu, ID_ZOOM_OUT, "Ver&kleinern\tCtrl+-");
     AppendPlain(m_viewMenu, ID_ZOOM_FIT, "Seite &einpassen");
     AppendPlain(m_viewMenu, ID_ZOOM_100, "&100 %");
@@ -408,6 +408,7 @@ void TFrame::OnLayers(wxCommandEvent&)
     // itself when closed.
     m_layersDialog = new TLayersDialog(this, GetCurrentDocument(), "Schichten des Bauteils",
                                        wxPoint(100, 100), wxSize(600, 400));
+    m_layersDialog->CentreOnParent();
     m_layersDialog->Show(true);
 }
 
@@ -415,6 +416,7 @@ void TFrame::OnClimate(wxCommandEvent&)
 {
     m_climateDialog = new TClimateDialog(this, GetCurrentDocument(), "Umgebungsbedingungen",
                                          wxPoint(100, 100), wxSize(600, 400));
+    m_climateDialog->CentreOnParent();
     m_climateDialog->Show(true);
 }
 

@@ -58,7 +58,7 @@ bool ReturnPressesFocusedButton(wxDialog* dialog, wxCommandEvent& event)
 
 wxString InputErrorMessage()
 {
-    return "Fehlerhafte Eingabe !";
+    return "Fehlerhafte Eingabe!";
 }
 
 void ShowFieldError(wxWindow* field, const wxString& name, const wxString& problem,

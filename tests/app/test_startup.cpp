@@ -94,7 +94,7 @@ TEST(Startup, TitleNamesTheNewEmptyDocument)
     const wxList& templates = tkvtest::App().GetDocManager()->GetTemplates();
     ASSERT_EQ(templates.GetCount(), 1u);
     auto* t = static_cast<wxDocTemplate*>(templates.GetFirst()->GetData());
-    EXPECT_EQ(t->GetDescription(), "Temperaturverlauf");
+    EXPECT_EQ(t->GetDescription(), "TKV-Bauteil");
     EXPECT_EQ(t->GetFileFilter(), "*.tkv");
     EXPECT_EQ(t->GetDefaultExtension(), "tkv");
     EXPECT_EQ(t->GetDocumentName(), "TKV Doc");
@@ -152,7 +152,7 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {0, ""},
                                  {wxID_PRINT, "&Drucken...\tCtrl+P"},
                                  {wxID_PRINT_SETUP, "Drucker &einrichten..."},
-                                 {wxID_PREVIEW, "Druck &Vorschau..."},
+                                 {wxID_PREVIEW, "Druck&vorschau..."},
                                  {ID_EXPORT_PAGE, "Seite e&xportieren..."},
                                  {ID_EXPORT_JSON, "Bauteil als &JSON exportieren..."},
                                  {0, ""},
@@ -164,6 +164,7 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {1, "&Schichten..."},
                                  {2, "&Umgebung..."},
                                  {20, "Tauwasser-&Nachweis..."},
+                                 {30, "&Projektangaben..."},
                                  {5, "St&art Simulation..."},
                                  {6, "&Ende Simulation..."},
                                  {0, ""},
@@ -183,7 +184,7 @@ TEST(Startup, MenusTitlesItemsAndIds)
     }
     EXPECT_TRUE(view->FindItemByPosition(2)->IsSeparator());
     for (const auto& [pos, id, label] :
-         {std::tuple<size_t, int, const char*>{3, 24, "Ver&größern\tCtrl++"},
+         {std::tuple<size_t, int, const char*>{3, 24, "&Vergrößern\tCtrl++"},
           {4, 25, "Ver&kleinern\tCtrl+-"},
           {5, 26, "Seite &einpassen"},
           {6, 27, "&100 %"}}) {

@@ -21,7 +21,7 @@
 
 namespace dlgtest {
 
-const char* const kInputError = "Fehlerhafte Eingabe !";
+const char* const kInputError = "Fehlerhafte Eingabe!";
 
 void ExpectFieldMessage(const SeenMessage& seen, const char* caption, const char* fieldName,
                         wxWindow* field)

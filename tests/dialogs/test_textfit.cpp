@@ -286,7 +286,7 @@ TEST_F(TextFitTest, LayerDialogNewAndChange)
     Pump();
     Click(layers, TLayersDialog::ID_CHANGE);
     ASSERT_EQ(OpenLayerDialogs().size(), 1u);
-    ExpectTextsFit("Ändere Schicht", OpenLayerDialogs().front());
+    ExpectTextsFit("Schicht ändern", OpenLayerDialogs().front());
 }
 
 TEST_F(TextFitTest, ClimateDialog)
