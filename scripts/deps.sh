@@ -12,6 +12,8 @@ PACKAGES=(
     unixodbc-dev odbcinst libsqliteodbc odbc-mdbtools sqlite3 libsecret-1-dev
     # GUI tests, screenshots, German locale
     xvfb xauth xdotool imagemagick locales fonts-dejavu-core
+    # a window manager for the dialog tests, and xprop to see it is ready
+    openbox x11-utils
     # shared material catalogue tests
     postgresql odbc-postgresql
     # German texts of the toolkit's own dialogs

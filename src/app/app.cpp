@@ -43,6 +43,7 @@ struct TCheckedFile
 {
     wxString path;
     std::unique_ptr<TComponent> component;
+    TReadNotes notes;
 };
 
 // The component template: its views are shown by the main frame; a new
@@ -51,7 +52,7 @@ class TDocTemplate : public wxDocTemplate
 {
 public:
     TDocTemplate(wxDocManager* manager, TViewHost* host, TCheckedFile* checked)
-        : wxDocTemplate(manager, "Temperaturverlauf", "*.tkv", "", "tkv", "TKV Doc", "TKV View",
+        : wxDocTemplate(manager, "TKV-Bauteil", "*.tkv", "", "tkv", "TKV Doc", "TKV View",
                         wxCLASSINFO(TDocument), wxCLASSINFO(TView), wxTEMPLATE_VISIBLE),
           m_host(host),
           m_checked(checked)
@@ -63,7 +64,7 @@ protected:
     {
         wxDocument* doc = wxDocTemplate::DoCreateDocument();
         if (auto* own = dynamic_cast<TDocument*>(doc); own && m_checked->component)
-            own->SetPreloaded(m_checked->path, std::move(m_checked->component));
+            own->SetPreloaded(m_checked->path, std::move(m_checked->component), m_checked->notes);
         return doc;
     }
 
@@ -147,6 +148,10 @@ public:
         if (!(flags & wxDOC_NEW) && !path.empty() && !checked && !CanOpen(path))
             return nullptr;
         wxDocument* doc = wxDocManager::CreateDocument(path, flags);
+        // An empty file opens as a new component would, but is nothing to
+        // come back to.
+        if (auto* own = wxDynamicCast(doc, TDocument); own && own->WasOpenedEmpty())
+            ForgetInHistory(own->GetFilename());
         // Not taken when the file was open already or the old document
         // stayed: the next open reads the file again.
         m_checked = TCheckedFile();
@@ -173,6 +178,16 @@ private:
     static constexpr const char* kHistoryPath = "/Zuletzt";
 
     TCheckedFile m_checked;
+
+    void ForgetInHistory(const wxString& path)
+    {
+        wxFileHistory* history = GetFileHistory();
+        for (size_t i = 0; history && i < history->GetCount(); ++i)
+            if (history->GetHistoryFile(i) == path) {
+                RemoveFileFromHistory(i);
+                return;
+            }
+    }
 
     void SaveHistory()
     {
@@ -214,7 +229,9 @@ private:
     {
         std::string error;
         m_checked.path = path;
-        m_checked.component = LoadComponentFile(std::string(path.fn_str()), &error);
+        m_checked.notes = TReadNotes();
+        m_checked.component =
+            LoadComponentFile(std::string(path.fn_str()), &error, &m_checked.notes);
         if (m_checked.component)
             return true;
         wxLogError(wxString::FromUTF8("Die Datei \"%s\" wird nicht geöffnet: %s."), path,

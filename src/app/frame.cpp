@@ -85,6 +85,7 @@ wxBEGIN_EVENT_TABLE(TFrame, wxDocParentFrame)
     EVT_MENU(ID_LAYERS, TFrame::OnLayers)
     EVT_MENU(ID_CLIMATE, TFrame::OnClimate)
     EVT_MENU(ID_PROOF, TFrame::OnProof)
+    EVT_MENU(ID_PROJECT, TFrame::OnProject)
     EVT_MENU(ID_VIEW_GRAPHICAL, TFrame::OnPageKind)
     EVT_MENU(ID_VIEW_GLASER, TFrame::OnPageKind)
     EVT_MENU(ID_ZOOM_IN, TFrame::OnZoom)
@@ -140,10 +141,13 @@ TFrame::~TFrame()
     // Views that outlive the frame (their documents close later) must not
     // reach it.
     if (m_docManager)
-        for (wxObject* doc : m_docManager->GetDocuments())
+        for (wxObject* doc : m_docManager->GetDocuments()) {
+            if (auto* own = dynamic_cast<TDocument*>(doc))
+                own->SetOwnStateSource(nullptr);
             for (wxObject* view : static_cast<wxDocument*>(doc)->GetViews())
                 if (auto* own = dynamic_cast<TView*>(view); own && own->GetHost() == this)
                     own->SetHost(nullptr);
+        }
     if (m_timer)
         m_timer->Stop();
     if (m_canvas) {
@@ -167,7 +171,7 @@ void TFrame::BuildMenus()
     m_fileMenu->AppendSeparator();
     AppendPlain(m_fileMenu, wxID_PRINT, "&Drucken...\tCtrl+P");
     AppendPlain(m_fileMenu, wxID_PRINT_SETUP, "Drucker &einrichten...");
-    AppendPlain(m_fileMenu, wxID_PREVIEW, "Druck &Vorschau...");
+    AppendPlain(m_fileMenu, wxID_PREVIEW, "Druck&vorschau...");
     AppendPlain(m_fileMenu, ID_EXPORT_PAGE, "Seite e&xportieren...");
     AppendPlain(m_fileMenu, ID_EXPORT_JSON, "Bauteil als &JSON exportieren...");
     m_fileMenu->AppendSeparator();
@@ -182,6 +186,7 @@ void TFrame::BuildMenus()
     AppendPlain(m_editMenu, ID_LAYERS, "&Schichten...");
     AppendPlain(m_editMenu, ID_CLIMATE, "&Umgebung...");
     AppendPlain(m_editMenu, ID_PROOF, "Tauwasser-&Nachweis...");
+    AppendPlain(m_editMenu, ID_PROJECT, "&Projektangaben...");
     AppendPlain(m_editMenu, ID_SIM_START, "St&art Simulation...");
     AppendPlain(m_editMenu, ID_SIM_END, "&Ende Simulation...");
     m_editMenu->AppendSeparator();
@@ -195,7 +200,7 @@ void TFrame::BuildMenus()
         m_pageKind = PageKindFromConfigValue(config->Read(kPageKindKey, wxString()));
     m_viewMenu->Check(PageKindMenuId(m_pageKind), true);
     m_viewMenu->AppendSeparator();
-    AppendPlain(m_viewMenu, ID_ZOOM_IN, "Ver&größern\tCtrl++");
+    AppendPlain(m_viewMenu, ID_ZOOM_IN, "&Vergrößern\tCtrl++");
     AppendPlain(m_viewMenu, ID_ZOOM_OUT, "Ver&kleinern\tCtrl+-");
     AppendPlain(m_viewMenu, ID_ZOOM_FIT, "Seite &einpassen");
     AppendPlain(m_viewMenu, ID_ZOOM_100, "&100 %");
@@ -301,9 +306,7 @@ void TFrame::ShowDocumentName(const wxString& name)
 void TFrame::DocumentOpened(bool opened)
 {
     if (opened) {
-        m_editMenu->Enable(ID_SIM_START, true);
-        m_editMenu->Enable(ID_SIM_END, true);
-        m_toolBar->EnableTool(ID_TOOL_SIMULATION, true);
+        RunStateChanged();
         if (TDocument* doc = GetCurrentDocument())
             if (wxView* view = doc->GetFirstView())
                 view->OnChangeFilename();
@@ -337,6 +340,9 @@ void TFrame::AttachView(TView* view)
             processor->Initialize();
         }
 
+    // A save during a run writes the component as the user left it.
+    if (auto* doc = wxDynamicCast(view->GetDocument(), TDocument))
+        doc->SetOwnStateSource([this] { return m_run->GetSweep().GetBackup(); });
     view->SetPageKind(m_pageKind);
     m_canvas->SetView(view);
     m_canvas->SetHoverView(view);
@@ -355,6 +361,8 @@ void TFrame::DetachView(TView* view)
     if (wxDocument* doc = view->GetDocument())
         if (wxCommandProcessor* processor = doc->GetCommandProcessor())
             processor->SetEditMenu(nullptr);
+    if (auto* doc = wxDynamicCast(view->GetDocument(), TDocument))
+        doc->SetOwnStateSource(nullptr);
     m_run->Reset();
     m_canvas->ClearBackground();
     if (m_canvas->GetView() == view)
@@ -368,142 +376,6 @@ void TFrame::RepaintView(TView* view)
 {
     if (m_canvas->GetView() == view)
         m_canvas->RepaintNow();
-}
-
-TComponent* TFrame::GetRunComponent()
-{
-    TView* view = m_canvas ? m_canvas->GetHoverView() : nullptr;
-    return view ? view->GetComponent() : nullptr;
-}
-
-TResultCache* TFrame::GetRunResults()
-{
-    TView* view = m_canvas ? m_canvas->GetHoverView() : nullptr;
-    auto* doc = view ? wxDynamicCast(view->GetDocument(), TDocument) : nullptr;
-    return doc ? &doc->GetResultCache() : nullptr;
-}
-
-TSimParams TFrame::GetRunParams()
-{
-    wxString texts[TSimParams::kCount];
-    for (int i = 0; i < TSimParams::kCount; ++i)
-        texts[i] = m_simFields[i] ? m_simFields[i]->GetValue() : wxString();
-    return TSimParams::FromTexts(texts);
-}
-
-void TFrame::OfferRunStart(bool canStart)
-{
-    m_editMenu->Enable(ID_SIM_START, canStart);
-    m_editMenu->Enable(ID_SIM_END, !canStart);
-}
-
-void TFrame::EnableWaterTool(bool enabled)
-{
-    m_toolBar->EnableTool(ID_TOOL_WATER, enabled);
-}
-
-void TFrame::PressWaterTool(bool pressed)
-{
-    m_toolBar->ToggleTool(ID_TOOL_WATER, pressed);
-}
-
-void TFrame::ShowRunStatus(int field, const wxString& text)
-{
-    SetStatusText(text, field);
-}
-
-void TFrame::OnSimulationTool(wxCommandEvent&)
-{
-    if (!m_canvas->GetHoverView())
-        return;
-    if (!m_toolBar->GetToolState(ID_TOOL_SIMULATION)) {
-        m_run->Stop();
-        return;
-    }
-    if (!CheckRunParams()) {
-        m_toolBar->ToggleTool(ID_TOOL_SIMULATION, false);
-        return;
-    }
-    m_run->Start();
-    UpdateRunLock();
-}
-
-void TFrame::OnStartSimulation(wxCommandEvent&)
-{
-    if (CheckRunParams())
-        m_run->Start();
-    UpdateRunLock();
-}
-
-bool TFrame::CheckRunParams()
-{
-    wxString texts[TSimParams::kCount];
-    for (int i = 0; i < TSimParams::kCount; ++i)
-        texts[i] = m_simFields[i] ? m_simFields[i]->GetValue() : wxString();
-    TSimParams params;
-    int bad = 0;
-    wxString problem, accepted;
-    if (TSimParams::ParseForRun(texts, &params, &bad, &problem, &accepted))
-        return true;
-    // A run from such fields would give nonsense or never end.
-    wxMessageBox(wxString::FromUTF8("Die Simulation startet nicht.\n\n") +
-                     TSimParams::FieldName(bad) + ": " + problem + "\n" +
-                     wxString::FromUTF8("Zulässig: ") + accepted + ".",
-                 "Simulation", wxOK | wxICON_EXCLAMATION, this);
-    if (m_simFields[bad]) {
-        m_simFields[bad]->SetFocus();
-        m_simFields[bad]->SelectAll();
-    }
-    return false;
-}
-
-void TFrame::OnEndSimulation(wxCommandEvent&)
-{
-    m_run->Stop();
-}
-
-void TFrame::OnWaterTool(wxCommandEvent&)
-{
-    if (!m_canvas->GetHoverView())
-        return;
-    m_run->SetWaiting(m_toolBar->GetToolState(ID_TOOL_WATER));
-}
-
-void TFrame::OnSimTimer(wxTimerEvent&)
-{
-    m_run->OnTick();
-    UpdateRunLock();
-}
-
-bool TFrame::IsRunLocked() const
-{
-    return m_run && m_run->GetState() != TRunControl::State::Idle;
-}
-
-void TFrame::UpdateRunLock()
-{
-    const bool editable =
-        !IsRunLocked() && GetCurrentDocument() && m_canvas && m_canvas->GetHoverView();
-    for (int id : {ID_LAYERS, ID_CLIMATE, ID_PROOF})
-        m_editMenu->Enable(id, editable);
-}
-
-bool TFrame::TryBefore(wxEvent& event)
-{
-    // A run sets the component's climate and restores it at the end: a
-    // change made meanwhile would be silently overwritten.
-    if (IsRunLocked()) {
-        const int id = event.GetId();
-        const bool locked = id == ID_LAYERS || id == ID_CLIMATE || id == ID_PROOF ||
-                            id == wxID_UNDO || id == wxID_REDO;
-        if (locked && event.GetEventType() == wxEVT_UPDATE_UI) {
-            static_cast<wxUpdateUIEvent&>(event).Enable(false);
-            return true;
-        }
-        if (locked && event.GetEventType() == wxEVT_MENU)
-            return true;
-    }
-    return wxDocParentFrame::TryBefore(event);
 }
 
 void TFrame::OnOpen(wxCommandEvent& event)
@@ -536,6 +408,7 @@ void TFrame::OnLayers(wxCommandEvent&)
     // itself when closed.
     m_layersDialog = new TLayersDialog(this, GetCurrentDocument(), "Schichten des Bauteils",
                                        wxPoint(100, 100), wxSize(600, 400));
+    m_layersDialog->CentreOnParent();
     m_layersDialog->Show(true);
 }
 
@@ -543,6 +416,7 @@ void TFrame::OnClimate(wxCommandEvent&)
 {
     m_climateDialog = new TClimateDialog(this, GetCurrentDocument(), "Umgebungsbedingungen",
                                          wxPoint(100, 100), wxSize(600, 400));
+    m_climateDialog->CentreOnParent();
     m_climateDialog->Show(true);
 }
 
@@ -615,7 +489,7 @@ void TFrame::OnAbout(wxCommandEvent&)
                                     "\n"
                                     "Wärme- und Feuchteschutz mehrschichtiger Bauteile (Wand, "
                                     "Decke, Dach, Bodenplatte): Wärmedurchgangskoeffizient "
-                                    "(k-Wert), Temperaturverlauf, Tauwasser und Verdunstung "
+                                    "(U-Wert), Temperaturverlauf, Tauwasser und Verdunstung "
                                     "nach DIN 4108-3 und DIN 4108-4, mit dem grafischen "
                                     "Verfahren nach Dodivi und dem Glaser-Verfahren.\n"
                                     "\n"

@@ -73,7 +73,7 @@ public:
     TComponent* GetRunComponent() override;
     TResultCache* GetRunResults() override;
     TSimParams GetRunParams() override;
-    void OfferRunStart(bool canStart) override;
+    void RunStateChanged() override;
     void EnableWaterTool(bool enabled) override;
     void PressWaterTool(bool pressed) override;
     void ShowRunStatus(int field, const wxString& text) override;
@@ -85,6 +85,8 @@ public:
     void OnLayers(wxCommandEvent& event);
     void OnClimate(wxCommandEvent& event);
     void OnProof(wxCommandEvent& event);
+    // "Projektangaben..." (projectcommands.cpp).
+    void OnProject(wxCommandEvent& event);
     void OnPageKind(wxCommandEvent& event);
     // "Vergrößern", "Verkleinern", "Seite einpassen", "100 %".
     void OnZoom(wxCommandEvent& event);

@@ -28,7 +28,8 @@ enum
     ID_ZOOM_FIT = 26,
     ID_ZOOM_100 = 27,
     ID_COPY_RESULTS = 28,
-    ID_EXPORT_JSON = 29
+    ID_EXPORT_JSON = 29,
+    ID_PROJECT = 30
 };
 
 #endif

@@ -17,17 +17,17 @@ bool TRunControl::IsAdvancing() const
 
 void TRunControl::Start()
 {
-    m_host.OfferRunStart(false);
     m_state = State::Starting;
     m_timer.Start(kTickMs, wxTIMER_CONTINUOUS);
+    m_host.RunStateChanged();
 }
 
 void TRunControl::Stop()
 {
-    m_host.OfferRunStart(true);
     // The next tick restores the component, also from a pause.
     if (m_state != State::Idle)
         m_state = State::Finishing;
+    m_host.RunStateChanged();
 }
 
 void TRunControl::SetWaiting(bool waiting)
@@ -47,9 +47,16 @@ void TRunControl::SetWaiting(bool waiting)
 
 void TRunControl::Reset()
 {
+    const bool wasActive = m_state != State::Idle || m_sweep.IsRunActive();
     m_timer.Stop();
     m_sweep.Abandon();
     m_state = State::Idle;
+    if (wasActive) {
+        // The lines spoke of a component that is no longer shown.
+        m_host.ShowRunStatus(0, wxString());
+        m_host.ShowRunStatus(1, wxString());
+    }
+    m_host.RunStateChanged();
 }
 
 bool TRunControl::Step(TSimSweep::Mode mode, TComponent& c, wxString* log)
@@ -94,7 +101,6 @@ void TRunControl::OnTick()
         if (!Step(TSimSweep::ModeStep, *c, &log)) {
             // The sweep is through: restore and end.
             m_timer.Stop();
-            m_host.OfferRunStart(true);
             m_state = State::Finishing;
             Step(TSimSweep::ModeFinish, *c, &log);
             m_state = State::Idle;
@@ -123,5 +129,6 @@ void TRunControl::OnTick()
     else if (!IsAdvancing())
         m_host.ShowRunStatus(0, "Simulation wartet...");
     m_host.ShowRunStatus(1, log);
+    m_host.RunStateChanged();
     m_busy = false;
 }

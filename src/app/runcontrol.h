@@ -24,9 +24,9 @@ public:
     virtual TResultCache* GetRunResults() { return nullptr; }
     // The parameters as the toolbar holds them now.
     virtual TSimParams GetRunParams() = 0;
-    // "St&art Simulation..." available (and "&Ende Simulation..." not), or
-    // the other way round.
-    virtual void OfferRunStart(bool canStart) = 0;
+    // The run's state changed (TRunControl::GetState): tools, menu items
+    // and the status bar must show it.
+    virtual void RunStateChanged() = 0;
     virtual void EnableWaterTool(bool enabled) = 0;
     virtual void PressWaterTool(bool pressed) = 0;
     // Status bar field 0 (the run's state) or 1 (the step's line).

@@ -100,6 +100,9 @@ public:
     // 0 Ti, 1 Ta, 2 rFi, 3 rFa: which quantity the next step changes; -1 idle.
     int GetPhase() const { return m_phase; }
     bool HasBackup() const { return m_backup != nullptr; }
+    // The component's own inputs while a run has its climates applied; null
+    // otherwise.
+    const TComponentData* GetBackup() const { return m_backup.get(); }
     bool IsCondArmed() const { return m_condArmed; }
 
     // The parameters as taken at the last start.

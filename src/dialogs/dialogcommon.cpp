@@ -58,7 +58,7 @@ bool ReturnPressesFocusedButton(wxDialog* dialog, wxCommandEvent& event)
 
 wxString InputErrorMessage()
 {
-    return "Fehlerhafte Eingabe !";
+    return "Fehlerhafte Eingabe!";
 }
 
 void ShowFieldError(wxWindow* field, const wxString& name, const wxString& problem,
@@ -129,12 +129,16 @@ namespace {
 // than they need from now on.
 void SizeAtLeast(wxWindow* dialog, wxSize size)
 {
-    const wxSize best = dialog->GetSizer()->ComputeFittingWindowSize(dialog);
-    dialog->SetMinSize(best);
+    // In client sizes: under a window manager the frame's extents arrive
+    // after the first sizing, and a window size fixed before then would
+    // leave the controls that much less room (buttons squashed to strips).
+    const wxSize best = dialog->GetSizer()->ComputeFittingClientSize(dialog);
+    dialog->SetMinClientSize(best);
     // An unspecified component (-1) is below every best size.
-    size.IncTo(best);
-    if (size != dialog->GetSize())
-        dialog->SetSize(size);
+    wxSize client = size == wxDefaultSize ? best : dialog->WindowToClientSize(size);
+    client.IncTo(best);
+    if (client != dialog->GetClientSize())
+        dialog->SetClientSize(client);
     dialog->Layout();
 }
 

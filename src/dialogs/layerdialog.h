@@ -16,7 +16,7 @@ class wxChoice;
 class wxRadioBox;
 class wxTextCtrl;
 
-// "Neue Schicht" (n > 0: proposed 1-based position) or "Ändere Schicht"
+// "Neue Schicht" (n > 0: proposed 1-based position) or "Schicht ändern"
 // (n < 0: edits layer -n) over the host's working list; "OK" hands the layer
 // to the host. Modeless with exclusive input, destroys itself on close; the
 // caller shows it. The host (may be null) must outlive the dialog or detach

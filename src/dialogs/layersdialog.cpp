@@ -73,8 +73,8 @@ void TLayersDialog::CreateControls(const wxSize& size)
     m_addButton = button(ID_ADD, "Hinzufügen");
     m_removeButton = button(ID_REMOVE, "Entfernen");
     m_changeButton = button(ID_CHANGE, "Ändern");
-    m_upButton = button(ID_MOVE_UP, "Nach Oben");
-    m_downButton = button(ID_MOVE_DOWN, "Nach Unten");
+    m_upButton = button(ID_MOVE_UP, "Nach oben");
+    m_downButton = button(ID_MOVE_DOWN, "Nach unten");
     m_cancelButton = button(ID_CANCEL, "Abbrechen");
     m_okButton = button(ID_OK, "OK");
 
@@ -211,6 +211,7 @@ void TLayersDialog::OpenLayerDialog(int n, const wxString& title)
     m_modality.End();
     EnableButtons(false);
     m_layerDialog = new TLayerDialog(this, this, n, title, wxPoint(150, 150), wxDefaultSize);
+    m_layerDialog->CentreOnParent();
     m_layerDialog->Show(true);
 }
 
@@ -231,7 +232,7 @@ void TLayersDialog::OnChange(wxCommandEvent&)
     if (m_layerDialog || !HasSelectedLayer())
         return;
     OpenLayerDialog(-static_cast<int>(m_list->GetSelection()),
-                    wxString::FromUTF8("Ändere Schicht"));
+                    wxString::FromUTF8("Schicht ändern"));
 }
 
 void TLayersDialog::OnItemSelected(wxListEvent&)

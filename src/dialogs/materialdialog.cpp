@@ -253,7 +253,7 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     // size is the room inside the window's frame.
     column->SetMinSize(size);
-    column->Add(new wxStaticText(panel, wxID_ANY, "Baustoffgruppe.:"), 0, wxEXPAND | wxALL, 5);
+    column->Add(new wxStaticText(panel, wxID_ANY, "Baustoffgruppe:"), 0, wxEXPAND | wxALL, 5);
     if (m_groupGrid)
         column->Add(m_groupGrid, 0, wxEXPAND | wxALL, 10);
     column->Add(new wxStaticText(panel, wxID_ANY, "Baustoff :"), 0, wxEXPAND | wxALL, 5);

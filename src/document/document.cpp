@@ -130,7 +130,8 @@ std::ostream& TDocument::SaveObject(std::ostream& stream)
 {
     std::string bytes;
     wxString error;
-    if (!WriteComponentFile(*m_component, &bytes, &error)) {
+    const TComponentData* own = m_ownState ? m_ownState() : nullptr;
+    if (!WriteComponentFile(own ? TComponent(*own) : *m_component, &bytes, &error)) {
         m_saveError = error;
         stream.setstate(std::ios::failbit);
         return stream;
@@ -166,18 +167,49 @@ std::istream& TDocument::LoadObject(std::istream& stream)
     return stream;
 }
 
-void TDocument::SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component)
+void TDocument::SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component,
+                             const TReadNotes& notes)
 {
     m_preloadedPath = path;
     m_preloaded = std::move(component);
+    m_preloadedNotes = notes;
+}
+
+bool TDocument::OnOpenDocument(const wxString& file)
+{
+    if (!wxDocument::OnOpenDocument(file))
+        return false;
+    if (m_openedEmpty) {
+        wxLogWarning(wxString::FromUTF8("Die Datei \"%s\" ist leer (0 Bytes): ein leeres "
+                                        "Bauteil wurde angelegt."),
+                     file);
+    } else if (!m_openNotes.messages.empty()) {
+        wxString text;
+        for (const wxString& m : m_openNotes.messages)
+            text << m << "\n";
+        if (m_openNotes.incomplete)
+            text << wxString::FromUTF8("Das Bauteil ist als geändert markiert: erst "
+                                       "\"Speichern\" überschreibt die Datei.\n");
+        wxLogWarning("%s\n(%s)", text.Strip(wxString::trailing), file);
+    }
+    // The base marks what was just read as saved.
+    if (m_openNotes.incomplete) {
+        m_savedSerial = -1;
+        Modify(true);
+    }
+    return true;
 }
 
 bool TDocument::DoOpenDocument(const wxString& file)
 {
     std::unique_ptr<TComponent> loaded = std::move(m_preloaded);
+    m_openNotes = m_preloadedNotes;
+    m_preloadedNotes = TReadNotes();
+    m_openedEmpty = wxFileName::GetSize(file) == 0;
     if (!loaded || m_preloadedPath != file) {
         std::string error;
-        loaded = LoadComponentFile(std::string(file.fn_str()), &error);
+        m_openNotes = TReadNotes();
+        loaded = LoadComponentFile(std::string(file.fn_str()), &error, &m_openNotes);
         if (!loaded) {
             wxLogError(wxString::FromUTF8("Die Datei \"%s\" wird nicht geöffnet: %s."), file,
                        wxString::FromUTF8(error.c_str()));
@@ -221,19 +253,19 @@ bool TDocument::Commit(const wxString& file, const std::ostringstream& buffer)
         return false;
     }
     int err = 0;
-    switch (SaveFileSafely(std::string(file.fn_str()), buffer.str(), &err)) {
-    case TSaveStep::Done:
+    const TSaveStep step = SaveFileSafely(std::string(file.fn_str()), buffer.str(), &err);
+    if (step == TSaveStep::Done)
         return true;
-    case TSaveStep::Create:
-        wxLogError(_("File \"%s\" could not be opened for writing."), file);
-        break;
-    case TSaveStep::Write:
-    case TSaveStep::Rename:
-        wxLogError(_("Failed to save document to the file \"%s\"."), file);
-        break;
-    }
-    if (err != 0)
-        wxLogError("%s", wxString(std::strerror(err)));
+    // One message, the file and the reason in its first line: a second one
+    // would hide the path in the message box's details.
+    const wxString reason =
+        err != 0 ? wxString(std::strerror(err)) : wxString::FromUTF8("Schreibfehler");
+    if (step == TSaveStep::Create)
+        wxLogError(wxString::FromUTF8("Die Datei \"%s\" kann nicht angelegt werden: %s."), file,
+                   reason);
+    else
+        wxLogError(wxString::FromUTF8("Die Datei \"%s\" wurde nicht gespeichert: %s."), file,
+                   reason);
     return false;
 }
 
@@ -259,6 +291,13 @@ void TDocument::SetMonthlySettings(const TMonthlySettings& settings)
     TComponentData after = m_component->GetData();
     after.monthly = settings;
     Submit(wxString::FromUTF8("Monatsverfahren ändern"), std::move(after));
+}
+
+void TDocument::SetProjectData(const TProjectData& project)
+{
+    TComponentData after = m_component->GetData();
+    after.project = project;
+    Submit(wxString::FromUTF8("Projektangaben ändern"), std::move(after));
 }
 
 void TDocument::ComponentModified()

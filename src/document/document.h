@@ -5,9 +5,11 @@
 
 #include "calc/results.h"
 #include "model/component.h"
+#include "model/componentfile.h"
 
 #include <wx/docview.h>
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <sstream>
@@ -38,6 +40,8 @@ public:
     void SetProofSettings(const TProofSettings& settings, const THeatSettings& heat);
     // "Monatsverfahren ändern"
     void SetMonthlySettings(const TMonthlySettings& settings);
+    // Bauvorhaben, Bauteil, Bearbeiter, Datum, Bemerkung.
+    void SetProjectData(const TProjectData& project);
 
     // Undo and redo put the component back into a state of the command
     // history (called by the commands).
@@ -49,7 +53,22 @@ public:
     // A component that LoadComponentFile made of path for a check before
     // the open: the next open of that path takes it instead of reading and
     // parsing the file again.
-    void SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component);
+    void SetPreloaded(const wxString& path, std::unique_ptr<TComponent> component,
+                      const TReadNotes& notes = TReadNotes());
+
+    // The last open read a file of 0 bytes: an empty component.
+    bool WasOpenedEmpty() const { return m_openedEmpty; }
+    // An incomplete file opens modified, so that saving it is a decision;
+    // what the reader noticed is told to the user.
+    bool OnOpenDocument(const wxString& file) override;
+
+    // Where the component's own inputs are while something (a simulation
+    // run) has put passing values into it: saving writes those instead.
+    // The source answers null when nothing is applied; none is the default.
+    void SetOwnStateSource(std::function<const TComponentData*()> source)
+    {
+        m_ownState = std::move(source);
+    }
 
     std::ostream& SaveObject(std::ostream& stream) override;
     std::istream& LoadObject(std::istream& stream) override;
@@ -75,6 +94,7 @@ private:
 
     std::unique_ptr<TComponent> m_component;
     mutable TResultCache m_results;
+    std::function<const TComponentData*()> m_ownState;
     wxString m_saveError;   // why the last SaveObject failed, for the user
     wxString m_loadError;   // why the last LoadObject refused the file
     long m_nextSerial = 1;  // of the next command
@@ -83,6 +103,9 @@ private:
     // What SetPreloaded gave, for the next open of that path.
     wxString m_preloadedPath;
     std::unique_ptr<TComponent> m_preloaded;
+    TReadNotes m_preloadedNotes;
+    TReadNotes m_openNotes; // of the last open
+    bool m_openedEmpty = false;
 
     wxDECLARE_DYNAMIC_CLASS(TDocument);
     wxDECLARE_NO_COPY_CLASS(TDocument);

@@ -83,7 +83,7 @@ wxString HeatULabel()
 
 wxString GraphicalULabel(bool inhomogeneous)
 {
-    return inhomogeneous ? U8("U (grafisches Verfahren):") : U8("k-Wert:");
+    return inhomogeneous ? U8("U (grafisches Verfahren):") : U8("U-Wert:");
 }
 
 wxString PanelSectionNote()

@@ -24,7 +24,7 @@ std::vector<TProofLine> HeatReportLines(const THeatResult& heat);
 // material and share, or that it is an air layer; empty for a plain layer.
 wxString LayerHeatInfo(const TLayer& layer);
 
-// The graphical method's U: "k-Wert:" for a homogeneous component, as it
+// The graphical method's U: "U-Wert:" for a homogeneous component, as it
 // always said; "U (grafisches Verfahren):" where a second U-value stands
 // beside it.
 wxString GraphicalULabel(bool inhomogeneous);

@@ -107,6 +107,12 @@ Json ComponentObject(const std::string& file, const TComponent& c, const TResult
     const TLayerList& layers = *c.GetLayers();
     Json o;
     o["file"] = file;
+    const TProjectData& p = c.GetProjectData();
+    o["project"] = {{"site", ToUtf8(p.site)},
+                    {"component", ToUtf8(p.component)},
+                    {"author", ToUtf8(p.author)},
+                    {"date", ToUtf8(p.date)},
+                    {"remark", ToUtf8(p.remark)}};
     o["valid"] = c.IsValid();
     o["type"] = c.GetType();
     o["rsi"] = c.GetRsi();

@@ -20,7 +20,7 @@ std::vector<wxString> ParameterTexts(const TGraphicalResult& r)
         FormatQuantity(TQuantity::DiffFlux, r.diffFlux) + wxString::FromUTF8(" kg/(m²·h)"),
     };
     if (r.HasCondensate()) {
-        texts.push_back("Wassermengen:");
+        texts.push_back("Wassermengen (grafisch):");
         texts.push_back("Tauwasser   " + FormatQuantity(TQuantity::WaterAmount, r.condensate) +
                         wxString::FromUTF8(" kg/m²"));
         texts.push_back("Verdunstung " + FormatQuantity(TQuantity::WaterAmount, r.evaporation) +

@@ -158,12 +158,18 @@ std::vector<TProofLine> ProofReportLines(const TProofResult& p, bool graphicalCo
     AddDryingReserve(p, add);
 
     addVerdict();
-    if (graphicalCondensate != (p.condensate > 0.0))
+    // Two condensate figures on one page: say which one decides and why
+    // they differ.
+    const bool proofCondensate = p.condensate > 0.0;
+    if (graphicalCondensate || proofCondensate) {
+        const char* what = !graphicalCondensate
+                               ? "Das grafische Verfahren zeigt kein Tauwasser, der Nachweis schon"
+                           : !proofCondensate
+                               ? "Das grafische Verfahren zeigt Tauwasser, der Nachweis nicht"
+                               : "Das grafische Verfahren zeigt eine andere Tauwassermenge";
         add(TProofLine::Text,
-            graphicalCondensate
-                ? U8("Das grafische Verfahren zeigt Tauwasser, der Nachweis nicht; "
-                     "maßgebend ist der Nachweis nach DIN 4108-3.")
-                : U8("Das grafische Verfahren zeigt kein Tauwasser, der Nachweis schon; "
-                     "maßgebend ist der Nachweis nach DIN 4108-3."));
+            U8(what) + U8("; maßgebend ist der Nachweis nach DIN 4108-3 (das grafische Verfahren "
+                          "rechnet mit anderem Klima, anderen Stunden und der Dicke statt sd)."));
+    }
     return lines;
 }

@@ -5,6 +5,7 @@
 #include "calc/results.h"
 #include "format/heatreport.h"
 #include "format/dynamicreport.h"
+#include "format/projecttexts.h"
 #include "format/proofreport.h"
 #include "format/quantity.h"
 #include "model/numtext.h"
@@ -136,7 +137,7 @@ void Graphical(std::ostream& out, const TComponent& c, const TGraphicalResult& g
                 << Q(TQuantity::DiffFlux, g.segFluxes[static_cast<size_t>(q)]) << " kg/(m²·h)\n";
     }
     if (g.HasCondensate()) {
-        out << "  Tauwasser: " << Q(TQuantity::WaterAmount, g.condensate)
+        out << "  Tauwasser (grafisches Verfahren): " << Q(TQuantity::WaterAmount, g.condensate)
             << CFormatStd(" kg/m² in %g h\n", c.GetCondHours());
         out << "  Verdunstung: " << Q(TQuantity::WaterAmount, g.evaporation)
             << CFormatStd(" kg/m² in %g h\n", c.GetEvapHours());
@@ -152,6 +153,11 @@ std::string ComponentReport(const std::string& file, const TComponent& c, const 
                             bool faulty)
 {
     std::ostringstream out;
+    const std::vector<wxString> project = ProjectLines(c.GetProjectData());
+    for (const wxString& line : project)
+        out << ToUtf8(line) << "\n";
+    if (!project.empty())
+        out << "\n";
     Inputs(out, file, c);
     if (faulty) {
         out << "Keine Ergebnisse: das Bauteil ist so nicht berechenbar (siehe "

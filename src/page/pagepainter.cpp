@@ -13,6 +13,7 @@
 #include "page/glaserpainter.h"
 #include "page/heatblock.h"
 #include "page/monthlypainter.h"
+#include "page/missinginput.h"
 #include "page/pagecanvas.h"
 #include "page/pagelayout.h"
 #include "page/proofblock.h"
@@ -151,7 +152,7 @@ private:
 wxString TempTitle(bool panel)
 {
     return panel ? wxString::FromUTF8("Temperaturen an den Schichtgrenzen im Gefach / U")
-                 : wxString::FromUTF8("Temperaturen an den Schichtgrenzen / k-Wert");
+                 : wxString::FromUTF8("Temperaturen an den Schichtgrenzen / U-Wert");
 }
 
 wxString PressureText(int place, double pressure)
@@ -170,7 +171,7 @@ void TPagePainter::FitTables()
     const TPageFont& f = kTextFont;
     TTableFit& fit = m_fit;
 
-    // Temperature table: the title in its gap, "k-Wert:" clear of the legend
+    // Temperature table: the title in its gap, "U-Wert:" clear of the legend
     // mark 30 units from the right edge, the value inside the frame.
     const int h = g.right / 2;
     fit.tempGap = std::max(340, TextWidth(TempTitle(m_panel), f) + 10);
@@ -510,8 +511,11 @@ void DrawPage(TPageCanvas& canvas, const TComponent& component, const TResults& 
         DrawFaults(canvas, faults, screen, g);
     else if (laidOut)
         TPagePainter(canvas, component, results, g).Draw();
-    else
+    else {
+        // Not blank: the page says what is still to be entered.
+        DrawMissingInput(canvas, component, screen);
         return;
+    }
     const TPageRect bounds = canvas.GetBounds();
     g.extentLeft = bounds.GetLeft();
     g.extentTop = bounds.GetTop();

@@ -97,7 +97,7 @@ TEST_F(Commands, OpenLoadsTheFileAndEnablesTheSimulation)
     EXPECT_TRUE(Edit()->IsEnabled(ID_LAYERS));
     EXPECT_TRUE(Edit()->IsEnabled(ID_CLIMATE));
     EXPECT_TRUE(Edit()->IsEnabled(ID_SIM_START));
-    EXPECT_TRUE(Edit()->IsEnabled(ID_SIM_END));
+    EXPECT_FALSE(Edit()->IsEnabled(ID_SIM_END)); // nothing runs yet
     EXPECT_TRUE(SimToolEnabled());
     EXPECT_EQ(tkvtest::UnexpectedDialogCount(), 0);
 }

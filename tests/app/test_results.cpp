@@ -66,7 +66,7 @@ TEST_F(Results, CopyPutsTheCalculatorsReportOnTheClipboard)
     ASSERT_TRUE(got);
     const std::string path = kExample.utf8_string();
     EXPECT_EQ(data.GetText().utf8_string(), Calc(path));
-    EXPECT_NE(data.GetText().Find(wxString::FromUTF8("k-Wert: 0.33 W/(m²K)")), wxNOT_FOUND);
+    EXPECT_NE(data.GetText().Find(wxString::FromUTF8("U-Wert: 0.33 W/(m²K)")), wxNOT_FOUND);
 }
 
 TEST_F(Results, JsonExportWritesTheCalculatorsJson)

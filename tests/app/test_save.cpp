@@ -181,13 +181,13 @@ TEST_F(Saving, TargetsThatCannotBeWritten)
     EXPECT_FALSE(wxFileExists(missing));
 
     const wxString log = tkvtest::LogText();
-    // The framework's messages, in German.
-    EXPECT_NE(log.Find(wxString::FromUTF8("Das Dokument konnte nicht in die Datei „") + folder +
-                       wxString::FromUTF8("“ gesichert werden")),
+    // One message each, the file and the reason in its first line.
+    EXPECT_NE(log.Find(wxString::FromUTF8("Die Datei \"") + folder +
+                       wxString::FromUTF8("\" wurde nicht gespeichert: ")),
               wxNOT_FOUND)
         << U8(log);
-    EXPECT_NE(log.Find(wxString::FromUTF8("Die Datei „") + missing +
-                       wxString::FromUTF8("“ konnte nicht zum Schreiben geöffnet werden")),
+    EXPECT_NE(log.Find(wxString::FromUTF8("Die Datei \"") + missing +
+                       wxString::FromUTF8("\" kann nicht angelegt werden: ")),
               wxNOT_FOUND)
         << U8(log);
     EXPECT_TRUE(doc->IsModified());

@@ -95,7 +95,7 @@ TEST(Startup, TitleNamesTheNewEmptyDocument)
     const wxList& templates = tkvtest::App().GetDocManager()->GetTemplates();
     ASSERT_EQ(templates.GetCount(), 1u);
     auto* t = static_cast<wxDocTemplate*>(templates.GetFirst()->GetData());
-    EXPECT_EQ(t->GetDescription(), "Temperaturverlauf");
+    EXPECT_EQ(t->GetDescription(), "TKV-Bauteil");
     EXPECT_EQ(t->GetFileFilter(), "*.tkv");
     EXPECT_EQ(t->GetDefaultExtension(), "tkv");
     EXPECT_EQ(t->GetDocumentName(), "TKV Doc");
@@ -153,7 +153,7 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {0, ""},
                                  {wxID_PRINT, "&Drucken...\tCtrl+P"},
                                  {wxID_PRINT_SETUP, "Drucker &einrichten..."},
-                                 {wxID_PREVIEW, "Druck &Vorschau..."},
+                                 {wxID_PREVIEW, "Druck&vorschau..."},
                                  {ID_EXPORT_PAGE, "Seite e&xportieren..."},
                                  {ID_EXPORT_JSON, "Bauteil als &JSON exportieren..."},
                                  {0, ""},
@@ -166,6 +166,7 @@ TEST(Startup, MenusTitlesItemsAndIds)
                                  {2, "&Umgebung..."},
                                  {20, "Tauwasser-&Nachweis..."},
                                  {ID_MONTHLY, "Monats&verfahren..."},
+                                 {30, "&Projektangaben..."},
                                  {5, "St&art Simulation..."},
                                  {6, "&Ende Simulation..."},
                                  {0, ""},
@@ -186,7 +187,7 @@ TEST(Startup, MenusTitlesItemsAndIds)
     }
     EXPECT_TRUE(view->FindItemByPosition(3)->IsSeparator());
     for (const auto& [pos, id, label] :
-         {std::tuple<size_t, int, const char*>{4, 24, "Ver&größern\tCtrl++"},
+         {std::tuple<size_t, int, const char*>{4, 24, "&Vergrößern\tCtrl++"},
           {5, 25, "Ver&kleinern\tCtrl+-"},
           {6, 26, "Seite &einpassen"},
           {7, 27, "&100 %"}}) {

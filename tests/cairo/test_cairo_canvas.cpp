@@ -72,16 +72,16 @@ TEST(CairoCanvas, TextExtentsAtScreenResolution)
     TCairoPageCanvas canvas(s.Cr());
     // DejaVu Sans, fontconfig's sans serif on Debian, at 96 dots an inch:
     // a 10 point line is 17 pixels high, a 20 point line 32.
-    const TPageSize small = canvas.GetTextExtent("k-Wert:");
-    const TPageSize title = canvas.GetTextExtent("k-Wert:", Font(20, false));
-    const TPageSize bold = canvas.GetTextExtent("k-Wert:", Font(20, true));
+    const TPageSize small = canvas.GetTextExtent("U-Wert:");
+    const TPageSize title = canvas.GetTextExtent("U-Wert:", Font(20, false));
+    const TPageSize bold = canvas.GetTextExtent("U-Wert:", Font(20, true));
     EXPECT_EQ(small.height, 17);
     EXPECT_EQ(title.height, 32);
     EXPECT_GT(title.width, small.width * 19 / 10);
     EXPECT_GT(bold.width, title.width);
     // Measuring in a given font leaves the current one; empty texts are a
     // line high, as the toolkit measures them.
-    EXPECT_EQ(canvas.GetTextExtent("k-Wert:"), small);
+    EXPECT_EQ(canvas.GetTextExtent("U-Wert:"), small);
     EXPECT_EQ(canvas.GetTextExtent("").width, 0);
     EXPECT_EQ(canvas.GetTextExtent("").height, 17);
     EXPECT_EQ(canvas.GetTextExtent(wxString::FromUTF8("Wasserdampf-Drücke m²")).height, 17);

@@ -88,7 +88,7 @@ TEST_F(CliFaultTest, ComponentThatCannotBeComputedIsAnErrorNotAResult)
         const CliResult text = Run("'" + file + "'");
         EXPECT_EQ(text.status, 3) << k.errLine;
         EXPECT_EQ(text.err, "tkv-calc: " + file + ": " + k.errLine + "\n");
-        EXPECT_EQ(text.out.find("k-Wert"), std::string::npos) << text.out;
+        EXPECT_EQ(text.out.find("U-Wert"), std::string::npos) << text.out;
         EXPECT_EQ(text.out.find("nan"), std::string::npos) << text.out;
         EXPECT_NE(text.out.find("Keine Ergebnisse: das Bauteil ist so nicht berechenbar"),
                   std::string::npos)

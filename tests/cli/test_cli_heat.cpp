@@ -82,7 +82,7 @@ TEST_F(CliHeat, ReportLabelsBothUValues)
     // A homogeneous component keeps its line and gets the section after.
     r = Run("examples/einschichtig.tkv");
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("  k-Wert: 1.67 W/(m²K)\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  U-Wert: 1.67 W/(m²K)\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("grafisches Verfahren"), std::string::npos);
     EXPECT_NE(r.out.find("Wärmeschutz:\n"), std::string::npos);
 }

@@ -11,12 +11,17 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <cstring>
+
 namespace dlgtest {
 
-const char* const kInputError = "Fehlerhafte Eingabe !";
+const char* const kInputError = "Fehlerhafte Eingabe!";
 
 void ExpectFieldMessage(const SeenMessage& seen, const char* caption, const char* fieldName,
                         wxWindow* field)
@@ -30,6 +35,38 @@ void ExpectFieldMessage(const SeenMessage& seen, const char* caption, const char
     EXPECT_TRUE(seen.style & wxOK);
     EXPECT_TRUE(seen.style & wxICON_EXCLAMATION);
     EXPECT_EQ(wxWindow::FindFocus(), field) << "the focus is not in the faulty field";
+}
+
+void SaveScreenshot(wxWindow* top, const char* name)
+{
+    wxString dir;
+    if (!wxGetEnv("TKV_TEST_SHOT_DIR", &dir))
+        return;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    // With the window manager's frame around the dialog, where there is one.
+    const wxRect r = top->GetScreenRect().Inflate(8, 30).Intersect(
+        wxRect(wxPoint(0, 0), wxScreenDC().GetSize()));
+    // The window manager maps and the toolkit paints in their own time: a
+    // second at least, then the same pixels twice a tenth of a second apart.
+    wxBitmap shot(r.GetSize());
+    wxImage last;
+    for (int i = 0; i < 50; ++i) {
+        {
+            wxMemoryDC memory(shot);
+            wxScreenDC screen;
+            memory.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+        }
+        wxImage now = shot.ConvertToImage();
+        if (i >= 10 && memcmp(now.GetData(), last.GetData(), r.width * r.height * 3) == 0)
+            break;
+        last = now;
+        wxMilliSleep(100);
+        Pump();
+    }
+    wxString file = wxString::FromUTF8(name);
+    file.Replace(" ", "_");
+    shot.SaveFile(dir + "/" + file + ".png", wxBITMAP_TYPE_PNG);
 }
 
 wxString U8(const char* utf8)

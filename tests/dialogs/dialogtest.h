@@ -94,6 +94,10 @@ private:
     SeenMessage* m_seen;
 };
 
+// With TKV_TEST_SHOT_DIR set: what the screen shows of the window, as
+// <dir>/<name>.png, for a look at the dialogs as the tests left them.
+void SaveScreenshot(wxWindow* top, const char* name);
+
 wxString U8(const char* utf8);
 std::string S(const wxString& s);
 

@@ -143,8 +143,8 @@ TEST_F(LayersDialogTest, OpensWithTheComponentsLayersInPercentG)
     const std::array<std::pair<int, const char*>, 7> labels = {{{D::ID_ADD, "Hinzufügen"},
                                                                 {D::ID_REMOVE, "Entfernen"},
                                                                 {D::ID_CHANGE, "Ändern"},
-                                                                {D::ID_MOVE_UP, "Nach Oben"},
-                                                                {D::ID_MOVE_DOWN, "Nach Unten"},
+                                                                {D::ID_MOVE_UP, "Nach oben"},
+                                                                {D::ID_MOVE_DOWN, "Nach unten"},
                                                                 {D::ID_OK, "OK"},
                                                                 {D::ID_CANCEL, "Abbrechen"}}};
     for (const auto& [id, label] : labels)
@@ -517,7 +517,7 @@ TEST_F(LayersDialogTest, AcceleratorsActOnTheRememberedRow)
     Accelerator(d, 'C', wxMOD_ALT);
     TLayerDialog* ld = TheLayerDialog();
     ASSERT_NE(ld, nullptr);
-    EXPECT_EQ(S(ld->GetTitle()), "Ändere Schicht");
+    EXPECT_EQ(S(ld->GetTitle()), "Schicht ändern");
     EXPECT_EQ(S(ld->GetMaterialText()->GetValue()), "Innenputz");
 }
 
@@ -529,7 +529,7 @@ TEST_F(LayersDialogTest, ChangeFillsTheLayerAndWritesItBack)
     Click(d, D::ID_CHANGE);
     TLayerDialog* ld = TheLayerDialog();
     ASSERT_NE(ld, nullptr);
-    EXPECT_EQ(S(ld->GetTitle()), "Ändere Schicht");
+    EXPECT_EQ(S(ld->GetTitle()), "Schicht ändern");
     EXPECT_TRUE(ld->IsChange());
     EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "3");
     EXPECT_FALSE(ld->GetNumberText()->IsEditable());
@@ -573,7 +573,7 @@ TEST_F(LayersDialogTest, ActivatingARowOpensTheChange)
     Pump();
     TLayerDialog* ld = TheLayerDialog();
     ASSERT_NE(ld, nullptr);
-    EXPECT_EQ(S(ld->GetTitle()), "Ändere Schicht");
+    EXPECT_EQ(S(ld->GetTitle()), "Schicht ändern");
     EXPECT_EQ(S(ld->GetNumberText()->GetValue()), "2");
 }
 

@@ -357,7 +357,7 @@ TEST_F(BrowserTest, OpensWithAllGroupsAndTheFirstMaterialsValues)
     }
     ASSERT_EQ(5u, labels.size());
     EXPECT_EQ(
-        (std::vector<wxString>{"Baustoffgruppe.:", "Baustoff :", "Werte :", "Eigene Baustoffe :"}),
+        (std::vector<wxString>{"Baustoffgruppe:", "Baustoff :", "Werte :", "Eigene Baustoffe :"}),
         std::vector<wxString>(labels.begin(), labels.begin() + 4));
     // The fixture can be written: no read-only note.
     EXPECT_FALSE(m_browser->GetReadOnlyNote()->IsShown());

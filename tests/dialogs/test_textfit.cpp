@@ -12,6 +12,7 @@
 #include "dialogs/materialdialog.h"
 #include "dialogs/ownmaterialdialog.h"
 #include "dialogs/proofdialog.h"
+#include "dialogs/projectdialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -139,6 +140,11 @@ private:
         ++m_checked;
         const int width = VisibleRect(button).width;
         button->InvalidateBestSize();
+        // A button lower than GTK's natural height shows a blank strip (seen
+        // under a window manager: "Negative content height").
+        const int height = VisibleRect(button).height;
+        if (height < button->GetBestSize().y)
+            Fault("button (height)", button->GetLabelText(), button->GetBestSize().y, height);
         const int best = button->GetBestSize().x;
         if (width >= best)
             return;
@@ -224,6 +230,7 @@ void ExpectTextsFit(const char* name, wxWindow* dialog)
     ASSERT_NE(dialog, nullptr) << name;
     ASSERT_TRUE(dialog->IsShown()) << name;
     Pump();
+    SaveScreenshot(dialog, name);
     TextFitChecker checker(name);
     checker.Walk(dialog);
     EXPECT_GT(checker.Checked(), 0) << name << ": nothing measured";
@@ -279,12 +286,22 @@ TEST_F(TextFitTest, LayerDialogNewAndChange)
     Pump();
     Click(layers, TLayersDialog::ID_CHANGE);
     ASSERT_EQ(OpenLayerDialogs().size(), 1u);
-    ExpectTextsFit("Ändere Schicht", OpenLayerDialogs().front());
+    ExpectTextsFit("Schicht ändern", OpenLayerDialogs().front());
 }
 
 TEST_F(TextFitTest, ClimateDialog)
 {
     ExpectTextsFit("Umgebungsbedingungen", OpenClimateDialog());
+}
+
+TEST_F(TextFitTest, ProjectDialog)
+{
+    auto* d = new TProjectDialog(MainFrame(), TProjectData());
+    d->Show();
+    Pump();
+    ExpectTextsFit("Projektangaben", d);
+    d->Destroy();
+    Pump();
 }
 
 TEST_F(TextFitTest, ProofDialog)

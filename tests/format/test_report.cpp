@@ -112,7 +112,7 @@ TEST(ReportAndPage, ShowTheSameDigits)
         // U-value: the report's line, the page's table and the rule.
         const std::string u = UValueText(g).utf8_string();
         EXPECT_EQ(u, FormatQuantityStd(TQuantity::UValue, g.uValue) + " W/(m²K)");
-        EXPECT_TRUE(Has(report, "k-Wert: " + u));
+        EXPECT_TRUE(Has(report, "U-Wert: " + u));
         EXPECT_EQ(page.count(u), 1u);
 
         // Every boundary temperature and saturation pressure of the report
@@ -143,7 +143,7 @@ TEST(ReportAndPage, ShowTheSameDigits)
         EXPECT_TRUE(Has(params, flux + " kg/(m²·h)"));
 
         // The water amounts, three decimals everywhere.
-        const std::string cond = NumberAfter(report, "Tauwasser: ");
+        const std::string cond = NumberAfter(report, "Tauwasser (grafisches Verfahren): ");
         const std::string evap = NumberAfter(report, "Verdunstung: ");
         if (!g.HasCondensate()) {
             EXPECT_TRUE(cond.empty());

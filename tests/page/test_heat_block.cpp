@@ -90,7 +90,7 @@ TEST(HeatBlock, PanelSectionIsNamedAndHatched)
     EXPECT_TRUE(d.TextStarting("U (grafisches Verfahren):"));
     EXPECT_TRUE(d.TextStarting("Temperaturen an den Schichtgrenzen im Gefach"));
     EXPECT_TRUE(d.TextStarting("Gerechnet durch das Gefach"));
-    EXPECT_FALSE(d.TextStarting("k-Wert:"));
+    EXPECT_FALSE(d.TextStarting("U-Wert:"));
     // Hatch lines lie inside layer 2 of the temperature diagram only.
     TPagePen hatch;
     hatch.red = hatch.green = hatch.blue = 160;
@@ -111,7 +111,7 @@ TEST(HeatBlock, PanelSectionIsNamedAndHatched)
     const std::unique_ptr<TComponent> plain =
         Make({{0.0125, 0.25, 8}, {0.16, 0.035, 1}, {0.06, 0.045, 5}}, "20", "-5");
     Drawn p = Draw(*plain);
-    EXPECT_TRUE(p.TextStarting("k-Wert:"));
+    EXPECT_TRUE(p.TextStarting("U-Wert:"));
     EXPECT_FALSE(p.TextStarting("U (grafisches Verfahren)"));
     EXPECT_FALSE(p.TextStarting("Gerechnet durch das Gefach"));
     EXPECT_FALSE(p.g.heatDrawn);
@@ -122,7 +122,7 @@ TEST(HeatBlock, PanelSectionIsNamedAndHatched)
     p = Draw(*plain);
     EXPECT_TRUE(p.g.heatDrawn);
     EXPECT_TRUE(p.TextStarting("U nach DIN EN ISO 6946: 0.163"));
-    EXPECT_TRUE(p.TextStarting("k-Wert:"));
+    EXPECT_TRUE(p.TextStarting("U-Wert:"));
 }
 
 } // namespace

@@ -142,7 +142,12 @@ TEST(ProofBlock, EditionAndDisagreementAreSaid)
     ASSERT_GT(ComputeGraphical(*wall).condensate, 0.0);
     ASSERT_GT(ComputeProof(*wall).condensate, 0.0);
     d = Draw(*wall);
-    EXPECT_EQ(d.TextStarting(U("Das grafische Verfahren")), nullptr);
+    // Both figures on one page: one line says which decides and why.
+    const TPageOp* both = d.TextStarting(U("Das grafische Verfahren zeigt eine andere"));
+    ASSERT_NE(both, nullptr);
+    EXPECT_NE(both->text.Find(U("maßgebend ist der Nachweis nach DIN 4108-3")), wxNOT_FOUND);
+    EXPECT_NE(both->text.Find(U("Dicke statt sd")), wxNOT_FOUND);
+    EXPECT_NE(d.Text(U("Wassermengen (grafisch):")), nullptr);
 
     TProofSettings s;
     s.norm = TProofNorm::Din2001;

@@ -120,12 +120,44 @@ void TearDownOdbc()
 
 namespace tkvtest {
 
+namespace {
+
+void PumpOnce()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+    wxTheApp->ProcessIdle();
+}
+
+// Where every shown top-level window is and how large, as one text.
+wxString TopLevelPlaces()
+{
+    wxString places;
+    for (wxWindow* w : wxTopLevelWindows)
+        if (w->IsShown())
+            places << w->GetScreenRect().x << ',' << w->GetScreenRect().y << ','
+                   << w->GetSize().x << ',' << w->GetSize().y << ';';
+    return places;
+}
+
+} // namespace
+
 void Pump(int rounds)
 {
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->Yield(true);
-        wxTheApp->ProcessIdle();
+    for (int i = 0; i < rounds; ++i)
+        PumpOnce();
+    // A window manager places, frames and resizes new windows in its own
+    // process: wait until the windows have held still for a moment.
+    if (!wxGetEnv("TKV_TEST_WINDOW_MANAGER", nullptr))
+        return;
+    wxString last = TopLevelPlaces();
+    int still = 0;
+    for (int i = 0; i < 200 && still < 3; ++i) {
+        wxMilliSleep(10);
+        PumpOnce();
+        const wxString now = TopLevelPlaces();
+        still = now == last ? still + 1 : 0;
+        last = now;
     }
 }
 

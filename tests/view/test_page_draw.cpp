@@ -175,10 +175,10 @@ TEST(PageDraw, OneLayerWallTablesAndDiagrams)
 
     ExpectTexts(p, {
         // temperature table
-        {U("Temperaturen an den Schichtgrenzen / k-Wert"), 288, 743},
+        {U("Temperaturen an den Schichtgrenzen / U-Wert"), 288, 743},
         {U("Stelle 1 : 13.48 °C"), 293, 773},
         {U("Stelle 2 : -8.00 °C"), 293, 793},
-        {"k-Wert:", 538, 773},
+        {"U-Wert:", 538, 773},
         {U("1.67 W/(m²K)"), 538, 793},
         // pressure table
         {U("Wasserdampf-Drücke an den Schichtgrenzen / Parameter"), 788, 743},
@@ -204,7 +204,7 @@ TEST(PageDraw, OneLayerWallTablesAndDiagrams)
         {"Luftfeuchte Innen: 50 %", 96, T(PagePressureY(g, sat[0]) - 20)},
     });
     EXPECT_NEAR(PagePressureY(g, sat[0]), 404, 1e-9); // Ti's pressure on the top line
-    EXPECT_EQ(p.Find("Wassermengen:"), -1);
+    EXPECT_EQ(p.Find("Wassermengen"), -1);
     EXPECT_NEAR(r.diffFlux, std::fabs(pp[0] - pp[1]) / 3.6e6, 1e-15);
 
     // Table frames, each with a gap in its top edge for the title.
@@ -292,7 +292,7 @@ TEST(PageDraw, CondensingFourLayerWall)
         {"Stelle 3 : 215.07 Pa", 793, 918},
         {U("5.03 * 10^6 m²·h·Pa/kg"), 1038, 793},
         {U("0.00017183 kg/(m²·h)"), 1038, 833},
-        {"Wassermengen:", 1038, 863},
+        {"Wassermengen (grafisch):", 1038, 863},
         {U("Tauwasser   2.714 kg/m²"), 1038, 883},
         {U("Verdunstung 4.382 kg/m²"), 1038, 903},
         // R = (4 + 2 + 1) * 20 = 140: the layer table is 80 lower than with
