@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/cli.h"
+#include "cli/stdoutguard.h"
 
 #include "calc/results.h"
 #include "calc/simsweep.h"
@@ -98,8 +99,9 @@ int PrintUsage(bool error)
                       d.startTi, d.startTa, d.startRFi, d.startRFa, d.stepT, d.stepF, d.limitTi,
                       d.limitTa, d.limitRFi, d.limitRFa)
         << "      (ganze Zahlen von -1000000 bis 1000000, Schrittweiten größer als 0)\n"
-           "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar, 2 falscher Aufruf,\n"
-           "  3 ein Bauteil ist nicht berechenbar (Fehler je Zeile auf der Fehlerausgabe).\n";
+           "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar oder die Ausgabe nicht\n"
+           "  schreibbar, 2 falscher Aufruf, 3 ein Bauteil ist nicht berechenbar (Fehler je\n"
+           "  Zeile auf der Fehlerausgabe).\n";
     return error ? 2 : 0;
 }
 
@@ -136,6 +138,8 @@ int RunReport(const std::vector<std::string>& args)
     int status = FileOk;
     TJsonReport objects;
     for (const std::string& file : files) {
+        if (!StdoutOk())
+            break;
         try {
             status = Worse(status, ProcessFile(file, json, &objects, over));
         } catch (const std::bad_alloc&) {
