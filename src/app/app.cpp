@@ -210,6 +210,14 @@ private:
             frame->DocumentOpened(GetCurrentDocument() != nullptr);
     }
 
+    // Saving also stays possible for an unmodified document whose file
+    // another window or program changed.
+    void OnUpdateSave(wxUpdateUIEvent& event)
+    {
+        auto* doc = dynamic_cast<TDocument*>(GetCurrentDocument());
+        event.Enable(doc && (!doc->AlreadySaved() || doc->ChangedOnDisk(true)));
+    }
+
     bool CanOpen(const wxString& path)
     {
         std::string error;
@@ -227,6 +235,7 @@ private:
 
 wxBEGIN_EVENT_TABLE(TDocManager, wxDocManager)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, TDocManager::OnRecentFile)
+    EVT_UPDATE_UI(wxID_SAVE, TDocManager::OnUpdateSave)
 wxEND_EVENT_TABLE()
 
 // Calls step once, after window has painted itself for the first time: it

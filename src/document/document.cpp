@@ -192,12 +192,15 @@ bool TDocument::DoOpenDocument(const wxString& file)
         processor->ClearCommands();
     m_savedSerial = 0;
     Modify(false);
+    m_disk.Opened(file);
     return true;
 }
 
 bool TDocument::DoSaveDocument(const wxString& file)
 {
     m_saveError.clear();
+    if (m_disk.ChangedOnDisk(file) && !ConfirmOverwrite(file))
+        return false;
     // SaveObject clears the flag; a save that fails must leave it set.
     const bool wasModified = IsModified();
     const long wasSaved = m_savedSerial;
@@ -221,8 +224,9 @@ bool TDocument::Commit(const wxString& file, const std::ostringstream& buffer)
         return false;
     }
     int err = 0;
-    switch (SaveFileSafely(std::string(file.fn_str()), buffer.str(), &err)) {
+    switch (SaveFileSafely(m_disk.SavePath(file), buffer.str(), &err)) {
     case TSaveStep::Done:
+        m_disk.Saved(file);
         return true;
     case TSaveStep::Create:
         wxLogError(_("File \"%s\" could not be opened for writing."), file);
