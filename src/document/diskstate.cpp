@@ -42,12 +42,14 @@ std::string TDiskState::SavePath(const wxString& file) const
     return !m_file.empty() && file == m_file ? m_resolved : Bytes(file);
 }
 
-bool TDiskState::ChangedOnDisk(const wxString& file, bool quick) const
+TDiskState::TChange TDiskState::Check(const wxString& file, bool quick) const
 {
     if (m_file.empty() || file != m_file)
-        return false;
+        return TChange::None;
     TFileStamp now = StampFile(m_resolved, quick ? 0 : kMaxComponentFileBytes);
+    if (!now.exists)
+        return m_stamp.exists ? TChange::Gone : TChange::None;
     if (quick)
         now.hash = m_stamp.hash;
-    return now != m_stamp;
+    return now != m_stamp ? TChange::Changed : TChange::None;
 }

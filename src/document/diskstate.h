@@ -26,10 +26,20 @@ public:
     // is the one opened, else file itself.
     std::string SavePath(const wxString& file) const;
 
-    // True when file is the remembered one and the file on disk is no
-    // longer the one read or written (another inode, size, time or
-    // content). quick leaves the content out, for idle-time checks.
-    bool ChangedOnDisk(const wxString& file, bool quick = false) const;
+    enum class TChange
+    {
+        None,    // file is not the remembered one, or it is as it was
+        Changed, // another inode, size, time or content
+        Gone     // removed (or no longer reachable) since
+    };
+    // How the file on disk differs from the one read or written, when file
+    // is the remembered one. quick leaves the content out, for idle-time
+    // checks.
+    TChange Check(const wxString& file, bool quick = false) const;
+    bool ChangedOnDisk(const wxString& file, bool quick = false) const
+    {
+        return Check(file, quick) == TChange::Changed;
+    }
 
 private:
     void Stamp();

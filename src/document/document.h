@@ -51,9 +51,12 @@ public:
     // Also writes an unmodified document when its file changed on disk
     // since it was read or saved (after the question DoSaveDocument asks).
     bool Save() override;
-    // The file was changed by someone else since it was read or saved; quick
-    // compares only what stat tells.
+    // The file was changed or removed by someone else since it was read or
+    // saved; quick compares only what stat tells.
     bool ChangedOnDisk(bool quick) const;
+
+    // The undo history, bounded (TCommandHistory).
+    wxCommandProcessor* OnCreateCommandProcessor() override;
 
     std::ostream& SaveObject(std::ostream& stream) override;
     std::istream& LoadObject(std::istream& stream) override;

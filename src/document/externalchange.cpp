@@ -15,11 +15,13 @@
 
 bool TDocument::ChangedOnDisk(bool quick) const
 {
-    return GetDocumentSaved() && m_disk.ChangedOnDisk(GetFilename(), quick);
+    return GetDocumentSaved() && m_disk.Check(GetFilename(), quick) != TDiskState::TChange::None;
 }
 
 bool TDocument::Save()
 {
+    // Another program's version (asked about first) or none at all: the
+    // window shows what the file should hold.
     if (!IsModified() && ChangedOnDisk(false))
         return OnSaveDocument(GetFilename());
     return wxDocument::Save();
