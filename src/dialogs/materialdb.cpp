@@ -105,12 +105,15 @@ int TMaterialDb::Fill(bool ok, int line)
     }
     const int rows = m_grid->GetNumberRows();
     int r = 0;
+    m_exact.clear();
     m_grid->BeginBatch();
     while (GetNext()) {
         if (r >= m_grid->GetNumberRows())
             m_grid->AppendRows(1, true);
+        m_exact.emplace_back(m_columns.size());
         for (size_t c = 0; c < m_columns.size(); ++c)
-            m_grid->SetCellValue(r, static_cast<int>(c), m_columns[c].FormatValue());
+            m_grid->SetCellValue(r, static_cast<int>(c),
+                                 m_columns[c].FormatValue(&m_exact.back()[c]));
         ++r;
     }
     if (r < rows)
@@ -122,4 +125,16 @@ int TMaterialDb::Fill(bool ok, int line)
         return -1;
     }
     return 0;
+}
+
+wxString TMaterialDb::GetExactValue(int row, int col) const
+{
+    if (row < 0 || col < 0)
+        return wxString();
+    if (static_cast<size_t>(row) < m_exact.size() &&
+        static_cast<size_t>(col) < m_exact[static_cast<size_t>(row)].size())
+        return m_exact[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    if (m_grid && row < m_grid->GetNumberRows() && col < m_grid->GetNumberCols())
+        return m_grid->GetCellValue(row, col);
+    return wxString();
 }

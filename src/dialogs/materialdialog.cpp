@@ -420,10 +420,11 @@ void TMaterialDialog::TakeChosen()
         }
         TMaterialChoice choice;
         choice.material = CellText(m_materialGrid, m_materialRow, 2);
-        choice.lambda = CellText(m_valueGrid, m_valueRow, 0);
-        choice.density = CellText(m_valueGrid, m_valueRow, 1);
-        choice.muMin = CellText(m_valueGrid, m_valueRow, 2);
-        choice.muMax = CellText(m_valueGrid, m_valueRow, 3);
+        // The stored values, not the grid's rounded text.
+        choice.lambda = m_valueTable->GetExactValue(m_valueRow, 0);
+        choice.density = m_valueTable->GetExactValue(m_valueRow, 1);
+        choice.muMin = m_valueTable->GetExactValue(m_valueRow, 2);
+        choice.muMax = m_valueTable->GetExactValue(m_valueRow, 3);
         m_target->TakeMaterial(choice);
     }
     SetReturnCode(wxID_OK);
