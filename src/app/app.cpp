@@ -4,6 +4,7 @@
 
 #include "app/datapaths.h"
 #include "app/frame.h"
+#include "app/settingsfile.h"
 #include "app/startupcheck.h"
 #include "document/document.h"
 #include "model/componentfile.h"
@@ -342,8 +343,7 @@ bool TApp::OnInit()
         configHome = wxFileName::GetHomeDir() + "/.config";
     const wxFileName settings(configHome + "/tkv-dodivi", "tkv-dodivi.conf");
     wxFileName::Mkdir(settings.GetPath(), 0700, wxPATH_MKDIR_FULL);
-    delete wxConfigBase::Set(new wxFileConfig("tkv-dodivi", wxString(), settings.GetFullPath(),
-                                              wxString(), wxCONFIG_USE_LOCAL_FILE));
+    delete wxConfigBase::Set(new TSettingsFile(settings.GetFullPath()));
     m_startFile.clear();
     if (!wxApp::OnInit())
         return false;
