@@ -4,6 +4,7 @@
 
 #include "app/datapaths.h"
 #include "app/frame.h"
+#include "app/rawargs.h"
 #include "app/settingsfile.h"
 #include "app/startupcheck.h"
 #include "document/document.h"
@@ -398,6 +399,10 @@ bool TApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     if (parser.GetParamCount() > 0)
         m_startFile = parser.GetParam(0);
+    // The command line's conversion loses a name that is no UTF-8.
+    const wxString raw = RawFileArgument();
+    if (!raw.empty())
+        m_startFile = raw;
     m_exitWhenShown = parser.Found(kExitWhenShown);
     return wxApp::OnCmdLineParsed(parser);
 }
