@@ -2,6 +2,8 @@
 
 #include "dialogs/materialdb.h"
 
+#include "odbc/dbfault.h"
+
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
@@ -94,7 +96,8 @@ int TMaterialDb::Query(const wxString& filterColumn, const wxString& key)
 int TMaterialDb::Fill(bool ok, int line)
 {
     if (!ok) {
-        wxMessageBox(QueryFailedText() + FormatOdbcErrors(GetDb(), __FILE_NAME__, line),
+        wxMessageBox(DbFaultText(GetDb()) + QueryFailedText() +
+                         FormatOdbcErrors(GetDb(), __FILE_NAME__, line),
                      "Datenbankfehler", wxOK | wxCENTRE);
         return -1;
     }
@@ -120,7 +123,8 @@ int TMaterialDb::Fill(bool ok, int line)
         m_grid->DeleteRows(r, rows - r, true);
     m_grid->EndBatch();
     if (FetchFailed()) {
-        wxMessageBox(QueryFailedText() + FormatOdbcErrors(GetDb(), __FILE_NAME__, __LINE__),
+        wxMessageBox(DbFaultText(GetDb()) + QueryFailedText() +
+                         FormatOdbcErrors(GetDb(), __FILE_NAME__, __LINE__),
                      "Datenbankfehler", wxOK | wxCENTRE);
         return -1;
     }
