@@ -227,7 +227,9 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
         m_valueTable = std::make_unique<TMaterialDb>("Werte", m_valueColumns, db, m_valueGrid);
 
         // Only a source whose tables could be read is offered for writing.
-        m_canWrite = groupsRead && TOwnMaterialStore(db).CanWrite();
+        TOwnMaterialStore store(db);
+        m_canWrite = groupsRead && store.CanWrite();
+        m_writeFault = store.GetFault();
 
         // Without groups there is no key to ask the other tables with.
         if (groupsRead && m_groupGrid->GetNumberRows() > 0) {
@@ -269,6 +271,13 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
         panel, wxID_ANY,
         U("Die Datenquelle ist schreibgeschützt: eigene Baustoffe können hier nicht angelegt, "
           "geändert oder gelöscht werden. Die Werte sind weiter wählbar."));
+    // A lock or a lost server is no lack of rights; it is tried again at the
+    // next opening.
+    if (!m_writeFault.empty())
+        m_readOnlyNote->SetLabel(m_writeFault.Strip(wxString::both) +
+                                 U(" Eigene Baustoffe können jetzt nicht angelegt, geändert oder "
+                                   "gelöscht werden; beim nächsten Öffnen wird es erneut "
+                                   "versucht."));
     // Wrapped to the grids' width, so that the note does not widen the window.
     m_readOnlyNote->Wrap(size.GetWidth() - 20);
     column->Add(m_readOnlyNote, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);

@@ -2,6 +2,8 @@
 
 #include "odbc/ownmaterial.h"
 
+#include "odbc/dbfault.h"
+
 #include "model/componentfile.h"
 #include "model/layer.h"
 #include "model/numtext.h"
@@ -153,6 +155,7 @@ bool TOwnMaterialStore::CanWrite()
             ok = statement.Prepare(sql) && statement.Execute();
         }
     }
+    m_fault = ok ? wxString() : DbFaultText(m_db);
     m_db->ClearErrors();
     return ok;
 }

@@ -74,6 +74,9 @@ public:
     // driver that cannot write all give false; the errors of the trial are
     // not kept.
     bool CanWrite();
+    // Why the last CanWrite gave false when it was no lack of rights (a
+    // lock, a broken file, a lost server; DbFaultText), else empty.
+    const wxString& GetFault() const { return m_fault; }
 
     // Stores a new material (creating the group when missing) and sets its
     // satz.
@@ -89,6 +92,7 @@ private:
     bool NextSatz(long* satz);
 
     TDb* m_db;
+    wxString m_fault;
 };
 
 #endif

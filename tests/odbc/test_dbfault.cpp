@@ -5,6 +5,7 @@
 #include "odbc/dbfault.h"
 #include "odbc/dbtable.h"
 #include "odbc/odbc.h"
+#include "odbc/ownmaterial.h"
 #include "odbctestenv.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,14 @@ TEST(DbFault, LockedCatalogueGivesUpSoonAndSaysItIsLocked)
                   wxString::FromUTF8(
                       "Baustoffkatalog ist gesperrt (von einem anderen Programm geöffnet).\n\n"))
             << FormatOdbcErrors(&db, nullptr, 0);
+        // Own materials cannot be written now: the lock is the reason, not
+        // a lack of rights.
+        if (db.IsOpen()) {
+            TOwnMaterialStore store(&db);
+            EXPECT_FALSE(store.CanWrite());
+            EXPECT_TRUE(store.GetFault().StartsWith("Baustoffkatalog ist gesperrt"))
+                << store.GetFault();
+        }
     }
     ::unsetenv("TKV_DB_TIMEOUT");
 }
