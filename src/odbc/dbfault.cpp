@@ -4,6 +4,9 @@
 
 #include "odbc/odbc.h"
 
+#include <sql.h>
+#include <sqlext.h>
+
 #include <cstdlib>
 
 int DbTimeoutSeconds()
@@ -16,6 +19,13 @@ int DbTimeoutSeconds()
             return static_cast<int>(value);
     }
     return 3;
+}
+
+void SetQueryTimeout(void* statement)
+{
+    const SQLULEN seconds = static_cast<SQLULEN>(DbTimeoutSeconds()) * 10;
+    SQLSetStmtAttr(static_cast<SQLHSTMT>(statement), SQL_ATTR_QUERY_TIMEOUT,
+                   reinterpret_cast<SQLPOINTER>(seconds), SQL_IS_UINTEGER);
 }
 
 std::string DbConnectString(const std::string& dsn, const std::string& user,

@@ -14,6 +14,11 @@ class TDb;
 // environment's TKV_DB_TIMEOUT (1 to 600), else 3.
 int DbTimeoutSeconds();
 
+// Gives a statement of a catalogue connection a limit (ten times
+// DbTimeoutSeconds): a server lost in the middle of a query must not hold
+// the program. Drivers that do not know the limit go on without.
+void SetQueryTimeout(void* statement);
+
 // The connection string for SQLDriverConnect: the data source, user and
 // password, and the busy timeout. Empty when a value cannot be written
 // into one bare (";", "{", "}", "=", spaces at an end); the caller then

@@ -76,8 +76,8 @@ TEST(DbFault, LockedCatalogueGivesUpSoonAndSaysItIsLocked)
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         EXPECT_FALSE(read);
-        // Far below the driver's own 100 s, whatever the machine's load.
-        EXPECT_LT(seconds, 30.0);
+        // Far below the driver's own 100 s and the 10 s query limit.
+        EXPECT_LT(seconds, 8.0);
         EXPECT_EQ(DbFaultText(&db),
                   wxString::FromUTF8(
                       "Baustoffkatalog ist gesperrt (von einem anderen Programm geöffnet).\n\n"))
