@@ -78,6 +78,9 @@ protected:
         m_dir = apptest::MakeTempDir("concurrent");
         m_path = m_dir + "/wand.tkv";
         tkvtest::ClearLog();
+        // Whatever an earlier test left open goes without a question.
+        if (TDocument* doc = tkvtest::Document())
+            doc->Modify(false);
     }
     void TearDown() override
     {
