@@ -4,6 +4,8 @@
 
 #include "app/datapaths.h"
 #include "app/frame.h"
+#include "app/rawargs.h"
+#include "app/settingsfile.h"
 #include "app/startupcheck.h"
 #include "document/document.h"
 #include "model/componentfile.h"
@@ -225,6 +227,14 @@ private:
             frame->DocumentOpened(GetCurrentDocument() != nullptr);
     }
 
+    // Saving also stays possible for an unmodified document whose file
+    // another window or program changed.
+    void OnUpdateSave(wxUpdateUIEvent& event)
+    {
+        auto* doc = dynamic_cast<TDocument*>(GetCurrentDocument());
+        event.Enable(doc && (!doc->AlreadySaved() || doc->ChangedOnDisk(true)));
+    }
+
     bool CanOpen(const wxString& path)
     {
         std::string error;
@@ -244,6 +254,7 @@ private:
 
 wxBEGIN_EVENT_TABLE(TDocManager, wxDocManager)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE9, TDocManager::OnRecentFile)
+    EVT_UPDATE_UI(wxID_SAVE, TDocManager::OnUpdateSave)
 wxEND_EVENT_TABLE()
 
 // Calls step once, after window has painted itself for the first time: it
@@ -350,8 +361,7 @@ bool TApp::OnInit()
         configHome = wxFileName::GetHomeDir() + "/.config";
     const wxFileName settings(configHome + "/tkv-dodivi", "tkv-dodivi.conf");
     wxFileName::Mkdir(settings.GetPath(), 0700, wxPATH_MKDIR_FULL);
-    delete wxConfigBase::Set(new wxFileConfig("tkv-dodivi", wxString(), settings.GetFullPath(),
-                                              wxString(), wxCONFIG_USE_LOCAL_FILE));
+    delete wxConfigBase::Set(new TSettingsFile(settings.GetFullPath()));
     m_startFile.clear();
     if (!wxApp::OnInit())
         return false;
@@ -406,6 +416,10 @@ bool TApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     if (parser.GetParamCount() > 0)
         m_startFile = parser.GetParam(0);
+    // The command line's conversion loses a name that is no UTF-8.
+    const wxString raw = RawFileArgument();
+    if (!raw.empty())
+        m_startFile = raw;
     m_exitWhenShown = parser.Found(kExitWhenShown);
     return wxApp::OnCmdLineParsed(parser);
 }

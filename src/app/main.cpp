@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/app.h"
+#include "app/rawargs.h"
 
 #include <wx/log.h>
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     wxLog::SetActiveTarget(new wxLogStderr);
     // Created here so the application object is linked in from the library.
     wxApp::SetInstance(new TApp);
+    SetRawArguments(argc, argv);
     return wxEntry(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "cli/cli.h"
 #include "cli/cli_monthly.h"
+#include "cli/stdoutguard.h"
 
 #include "calc/monthly.h"
 #include "calc/results.h"
@@ -131,8 +132,9 @@ int PrintUsage(bool error)
            "  tkv-calc --benchmark en15026 [--json]\n"
            "      Rechnet das Vergleichsbeispiel der DIN EN 15026 mit dem Löser des\n"
            "      Programms: Wassergehalt und Temperatur nach 7, 30 und 365 Tagen.\n"
-           "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar, 2 falscher Aufruf,\n"
-           "  3 ein Bauteil ist nicht berechenbar (Fehler je Zeile auf der Fehlerausgabe).\n";
+           "Rückgabewert: 0 fehlerfrei, 1 eine Datei war nicht lesbar oder die Ausgabe nicht\n"
+           "  schreibbar, 2 falscher Aufruf, 3 ein Bauteil ist nicht berechenbar (Fehler je\n"
+           "  Zeile auf der Fehlerausgabe).\n";
     return error ? 2 : 0;
 }
 
@@ -180,6 +182,8 @@ int RunReport(const std::vector<std::string>& args)
     int status = FileOk;
     TJsonReport objects;
     for (const std::string& file : files) {
+        if (!StdoutOk())
+            break;
         try {
             status = Worse(status, ProcessFile(file, json, &objects, over, monthly));
         } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/cli.h"
+#include "cli/stdoutguard.h"
 
 #include "calc/simsweep.h"
 #include "model/component.h"
@@ -184,6 +185,8 @@ int RunSweep(const std::vector<std::string>& args)
     sweep.Step(TSimSweep::ModeStart, *c, opt.params, false, &log, &reported);
     long steps = 0, reports = 0;
     for (;;) {
+        if (!StdoutOk())
+            return 1;
         log.clear();
         if (!sweep.Step(TSimSweep::ModeStep, *c, opt.params, false, &log, &reported))
             break;

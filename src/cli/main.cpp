@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cli/cli.h"
+#include "cli/stdoutguard.h"
 
 #include <wx/debug.h>
 #include <wx/init.h>
@@ -53,9 +54,11 @@ int Run(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
+    GuardStandardStreams();
     wxSetAssertHandler(FailOnAssert);
+    int status = 1;
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        status = Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::bad_alloc&) {
         std::cout.flush();
         std::cerr << "tkv-calc: zu wenig Speicher, abgebrochen" << std::endl;
@@ -63,5 +66,5 @@ int main(int argc, char** argv)
         std::cout.flush();
         std::cerr << "tkv-calc: interner Fehler, abgebrochen: " << e.what() << std::endl;
     }
-    return 1;
+    return StdoutFinish(status);
 }

@@ -2,6 +2,8 @@
 
 #include "dialogs/materialdb.h"
 
+#include "odbc/dbfault.h"
+
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
@@ -94,7 +96,8 @@ int TMaterialDb::Query(const wxString& filterColumn, const wxString& key)
 int TMaterialDb::Fill(bool ok, int line)
 {
     if (!ok) {
-        wxMessageBox(QueryFailedText() + FormatOdbcErrors(GetDb(), __FILE_NAME__, line),
+        wxMessageBox(DbFaultText(GetDb()) + QueryFailedText() +
+                         FormatOdbcErrors(GetDb(), __FILE_NAME__, line),
                      "Datenbankfehler", wxOK | wxCENTRE);
         return -1;
     }
@@ -105,21 +108,37 @@ int TMaterialDb::Fill(bool ok, int line)
     }
     const int rows = m_grid->GetNumberRows();
     int r = 0;
+    m_exact.clear();
     m_grid->BeginBatch();
     while (GetNext()) {
         if (r >= m_grid->GetNumberRows())
             m_grid->AppendRows(1, true);
+        m_exact.emplace_back(m_columns.size());
         for (size_t c = 0; c < m_columns.size(); ++c)
-            m_grid->SetCellValue(r, static_cast<int>(c), m_columns[c].FormatValue());
+            m_grid->SetCellValue(r, static_cast<int>(c),
+                                 m_columns[c].FormatValue(&m_exact.back()[c]));
         ++r;
     }
     if (r < rows)
         m_grid->DeleteRows(r, rows - r, true);
     m_grid->EndBatch();
     if (FetchFailed()) {
-        wxMessageBox(QueryFailedText() + FormatOdbcErrors(GetDb(), __FILE_NAME__, __LINE__),
+        wxMessageBox(DbFaultText(GetDb()) + QueryFailedText() +
+                         FormatOdbcErrors(GetDb(), __FILE_NAME__, __LINE__),
                      "Datenbankfehler", wxOK | wxCENTRE);
         return -1;
     }
     return 0;
+}
+
+wxString TMaterialDb::GetExactValue(int row, int col) const
+{
+    if (row < 0 || col < 0)
+        return wxString();
+    if (static_cast<size_t>(row) < m_exact.size() &&
+        static_cast<size_t>(col) < m_exact[static_cast<size_t>(row)].size())
+        return m_exact[static_cast<size_t>(row)][static_cast<size_t>(col)];
+    if (m_grid && row < m_grid->GetNumberRows() && col < m_grid->GetNumberCols())
+        return m_grid->GetCellValue(row, col);
+    return wxString();
 }

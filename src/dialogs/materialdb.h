@@ -29,6 +29,10 @@ public:
     int Query(const wxString& filterColumn, const wxString& key);
 
     wxGrid* GetGrid() const { return m_grid; }
+    // A cell's value as fetched, numbers with all their digits (the grid
+    // shows them rounded); the cell's text for rows put in otherwise, ""
+    // outside the grid.
+    wxString GetExactValue(int row, int col) const;
 
 private:
     void SetupGrid();
@@ -37,6 +41,7 @@ private:
     TColumnDefList m_columns;
     std::unique_ptr<unsigned char[]> m_buffer;
     wxGrid* m_grid;
+    std::vector<std::vector<wxString>> m_exact; // [row][column], as the grid
 };
 
 #endif

@@ -233,7 +233,9 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
         m_valueTable = std::make_unique<TMaterialDb>("Werte", m_valueColumns, db, m_valueGrid);
 
         // Only a source whose tables could be read is offered for writing.
-        m_canWrite = groupsRead && TOwnMaterialStore(db).CanWrite();
+        TOwnMaterialStore store(db);
+        m_canWrite = groupsRead && store.CanWrite();
+        m_writeFault = store.GetFault();
 
         // Without groups there is no key to ask the other tables with.
         if (groupsRead && m_groupGrid->GetNumberRows() > 0) {
@@ -275,6 +277,13 @@ TMaterialDialog::TMaterialDialog(wxWindow* parent, TMaterialTarget* target, cons
         panel, wxID_ANY,
         U("Die Datenquelle ist schreibgeschützt: eigene Baustoffe können hier nicht angelegt, "
           "geändert oder gelöscht werden. Die Werte sind weiter wählbar."));
+    // A lock or a lost server is no lack of rights; it is tried again at the
+    // next opening.
+    if (!m_writeFault.empty())
+        m_readOnlyNote->SetLabel(m_writeFault.Strip(wxString::both) +
+                                 U(" Eigene Baustoffe können jetzt nicht angelegt, geändert oder "
+                                   "gelöscht werden; beim nächsten Öffnen wird es erneut "
+                                   "versucht."));
     // Wrapped to the grids' width, so that the note does not widen the window.
     m_readOnlyNote->Wrap(size.GetWidth() - 20);
     column->Add(m_readOnlyNote, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
@@ -426,12 +435,14 @@ void TMaterialDialog::TakeChosen()
         }
         TMaterialChoice choice;
         choice.material = CellText(m_materialGrid, m_materialRow, 2);
-        choice.lambda = CellText(m_valueGrid, m_valueRow, 0);
-        choice.density = CellText(m_valueGrid, m_valueRow, 1);
-        choice.muMin = CellText(m_valueGrid, m_valueRow, 2);
-        choice.muMax = CellText(m_valueGrid, m_valueRow, 3);
+        // The stored values, not the grid's rounded text.
+        choice.lambda = m_valueTable->GetExactValue(m_valueRow, 0);
+        choice.density = m_valueTable->GetExactValue(m_valueRow, 1);
+        choice.muMin = m_valueTable->GetExactValue(m_valueRow, 2);
+        choice.muMax = m_valueTable->GetExactValue(m_valueRow, 3);
         // NULL reads as 0: no value.
-        const wxString c = m_hasSpecificHeat ? CellText(m_valueGrid, m_valueRow, 4) : wxString();
+        const wxString c =
+            m_hasSpecificHeat ? m_valueTable->GetExactValue(m_valueRow, 4) : wxString();
         choice.specificHeat = c == "0" ? wxString() : c;
         m_target->TakeMaterial(choice);
     }

@@ -116,6 +116,7 @@ private:
     std::vector<TColumnDef> m_valueColumns;
     std::unique_ptr<TMaterialDb> m_groupTable;
     std::unique_ptr<TMaterialDb> m_materialTable;
+    wxString m_writeFault; // why own materials cannot be written now, if not rights
     std::unique_ptr<TMaterialDb> m_valueTable;
     std::unique_ptr<TDataSourceSetup> m_setup;
     TMaterialTarget* m_target;

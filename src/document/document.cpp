@@ -2,6 +2,7 @@
 
 #include "document/document.h"
 
+#include "document/commandhistory.h"
 #include "fileio/safesave.h"
 #include "model/componentfile.h"
 
@@ -23,12 +24,12 @@ namespace {
 
 // One user's change as two whole states of the component: undo restores
 // the one before exactly, whatever the change touched.
-class TStateCommand : public wxCommand
+class TStateCommand : public TMeasuredCommand
 {
 public:
     TStateCommand(TDocument* document, const wxString& name, long serial, TComponentData before,
                   TComponentData after)
-        : wxCommand(true, name),
+        : TMeasuredCommand(true, name),
           m_document(document),
           m_serial(serial),
           m_before(std::move(before)),
@@ -48,6 +49,11 @@ public:
         return true;
     }
 
+    size_t GetBytes() const override
+    {
+        return sizeof *this + ComponentDataBytes(m_before) + ComponentDataBytes(m_after);
+    }
+
     long GetSerial() const { return m_serial; }
     // The step the document was in before this one.
     void SetPreviousSerial(long serial) { m_previousSerial = serial; }
@@ -61,6 +67,11 @@ private:
 };
 
 } // namespace
+
+wxCommandProcessor* TDocument::OnCreateCommandProcessor()
+{
+    return new TCommandHistory;
+}
 
 TDocument::TDocument()
     : wxDocument(nullptr),
@@ -224,12 +235,15 @@ bool TDocument::DoOpenDocument(const wxString& file)
         processor->ClearCommands();
     m_savedSerial = 0;
     Modify(false);
+    m_disk.Opened(file);
     return true;
 }
 
 bool TDocument::DoSaveDocument(const wxString& file)
 {
     m_saveError.clear();
+    if (m_disk.ChangedOnDisk(file) && !ConfirmOverwrite(file))
+        return false;
     // SaveObject clears the flag; a save that fails must leave it set.
     const bool wasModified = IsModified();
     const long wasSaved = m_savedSerial;
@@ -253,9 +267,11 @@ bool TDocument::Commit(const wxString& file, const std::ostringstream& buffer)
         return false;
     }
     int err = 0;
-    const TSaveStep step = SaveFileSafely(std::string(file.fn_str()), buffer.str(), &err);
-    if (step == TSaveStep::Done)
+    const TSaveStep step = SaveFileSafely(m_disk.SavePath(file), buffer.str(), &err);
+    if (step == TSaveStep::Done) {
+        m_disk.Saved(file);
         return true;
+    }
     // One message, the file and the reason in its first line: a second one
     // would hide the path in the message box's details.
     const wxString reason =

@@ -4,6 +4,7 @@
 #define TKV_DOCUMENT_DOCUMENT_H
 
 #include "calc/results.h"
+#include "document/diskstate.h"
 #include "model/component.h"
 #include "model/componentfile.h"
 
@@ -70,6 +71,16 @@ public:
         m_ownState = std::move(source);
     }
 
+    // Also writes an unmodified document when its file changed on disk
+    // since it was read or saved (after the question DoSaveDocument asks).
+    bool Save() override;
+    // The file was changed or removed by someone else since it was read or
+    // saved; quick compares only what stat tells.
+    bool ChangedOnDisk(bool quick) const;
+
+    // The undo history, bounded (TCommandHistory).
+    wxCommandProcessor* OnCreateCommandProcessor() override;
+
     std::ostream& SaveObject(std::ostream& stream) override;
     std::istream& LoadObject(std::istream& stream) override;
 
@@ -79,7 +90,10 @@ public:
 
 protected:
     // Saves through a temporary file in the same folder, renamed over the
-    // old file only when everything was written and synced.
+    // old file only when everything was written and synced. When the file
+    // changed on disk since it was read or saved, asks first whether to
+    // overwrite it, read it again or cancel. The file opened is written even
+    // when a link on its path was pointed elsewhere since.
     bool DoSaveDocument(const wxString& file) override;
     // Reads the file whole once, or takes what SetPreloaded gave for it;
     // refuses what cannot be a component file with a message naming it.
@@ -91,10 +105,15 @@ private:
     // The serial of the step the component is in now; 0 before any.
     long CurrentSerial() const;
     bool Commit(const wxString& file, const std::ostringstream& buffer);
+    // The question and its answers; false when the save must not go on.
+    bool ConfirmOverwrite(const wxString& file);
+    // Takes the file's content as the document's, as a fresh open would.
+    void Reload(const wxString& file);
 
     std::unique_ptr<TComponent> m_component;
     mutable TResultCache m_results;
     std::function<const TComponentData*()> m_ownState;
+    TDiskState m_disk;      // the file as it was read or last saved
     wxString m_saveError;   // why the last SaveObject failed, for the user
     wxString m_loadError;   // why the last LoadObject refused the file
     long m_nextSerial = 1;  // of the next command

@@ -3,8 +3,8 @@
 #include "format/report.h"
 
 #include "calc/results.h"
-#include "format/heatreport.h"
 #include "format/dynamicreport.h"
+#include "format/heatreport.h"
 #include "format/projecttexts.h"
 #include "format/proofreport.h"
 #include "format/quantity.h"

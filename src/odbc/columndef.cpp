@@ -20,6 +20,21 @@ TColumnDef::TColumnDef(const wxString& name, const wxString& heading, int dbType
 {
 }
 
+namespace {
+
+// The shortest "%.*g" that reads back as the same double.
+wxString ExactText(double value)
+{
+    for (int digits = 6; digits < 17; ++digits) {
+        const std::string text = CFormatStd("%.*g", digits, value);
+        if (CStringToDouble(text) == value)
+            return wxString(text);
+    }
+    return CFormat("%.17g", value);
+}
+
+} // namespace
+
 size_t TColumnDef::BufferSize() const
 {
     switch (m_cType) {
@@ -48,7 +63,7 @@ void TColumnDef::ClearValue()
         std::memset(m_data, 0, BufferSize());
 }
 
-wxString TColumnDef::FormatValue()
+wxString TColumnDef::FormatValue(wxString* exact)
 {
     if (!m_data)
         return wxString();
@@ -69,11 +84,15 @@ wxString TColumnDef::FormatValue()
         SQLDOUBLE value;
         std::memcpy(&value, m_data, sizeof value);
         text = CFormat("%g", value);
+        if (exact)
+            *exact = ExactText(value);
         break;
     }
     default:
         break;
     }
     ClearValue();
+    if (exact && m_cType != SQL_C_DOUBLE)
+        *exact = text;
     return text;
 }

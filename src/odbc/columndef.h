@@ -32,8 +32,10 @@ public:
     unsigned char* Bind(unsigned char* p);
     void ClearValue();
     // The fetched value as text ("%ld", "%g", or the characters); the
-    // buffer is emptied afterwards, so a NULL shows as "", 0 or 0.
-    wxString FormatValue();
+    // buffer is emptied afterwards, so a NULL shows as "", 0 or 0. exact,
+    // when given, gets the value with every digit it needs to read back
+    // exactly (the same text but for numbers with more than six digits).
+    wxString FormatValue(wxString* exact = nullptr);
 
     const wxString& GetName() const { return m_name; }
     // The grid label: the heading, or the name when there is none.

@@ -3,6 +3,7 @@
 #include "odbc/dbstatement.h"
 
 #include "model/numtext.h"
+#include "odbc/dbfault.h"
 
 #include <climits>
 #include <cstdint>
@@ -30,9 +31,12 @@ bool TDbStatement::Prepare(const char* sql)
             m_db->AddError("08003 (0): no open connection");
         return false;
     }
-    if (!m_hstmt && !m_hstmt.Allocate(SQL_HANDLE_STMT, m_db->GetHdbc())) {
-        m_db->StoreErrors(SQL_HANDLE_DBC, m_db->GetHdbc());
-        return false;
+    if (!m_hstmt) {
+        if (!m_hstmt.Allocate(SQL_HANDLE_STMT, m_db->GetHdbc())) {
+            m_db->StoreErrors(SQL_HANDLE_DBC, m_db->GetHdbc());
+            return false;
+        }
+        SetQueryTimeout(m_hstmt.Get());
     }
     SQLFreeStmt(m_hstmt.Get(), SQL_CLOSE);
     SQLFreeStmt(m_hstmt.Get(), SQL_RESET_PARAMS);

@@ -3,6 +3,7 @@
 #include "odbc/dbtable.h"
 
 #include "model/numtext.h"
+#include "odbc/dbfault.h"
 
 #include <cstdint>
 #include <cstring>
@@ -96,9 +97,12 @@ bool TDbTable::Execute(const wxString& sql, const SQLINTEGER* key)
             m_db->AddError("08003 (0): no open connection");
         return false;
     }
-    if (!m_hstmt && !m_hstmt.Allocate(SQL_HANDLE_STMT, m_db->GetHdbc())) {
-        m_db->StoreErrors(SQL_HANDLE_DBC, m_db->GetHdbc());
-        return false;
+    if (!m_hstmt) {
+        if (!m_hstmt.Allocate(SQL_HANDLE_STMT, m_db->GetHdbc())) {
+            m_db->StoreErrors(SQL_HANDLE_DBC, m_db->GetHdbc());
+            return false;
+        }
+        SetQueryTimeout(m_hstmt.Get());
     }
     SQLHSTMT hstmt = m_hstmt.Get();
     SQLFreeStmt(hstmt, SQL_CLOSE);

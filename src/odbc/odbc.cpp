@@ -2,6 +2,8 @@
 
 #include "odbc/odbc.h"
 
+#include "odbc/dbfault.h"
+
 #include "model/numtext.h"
 
 #include <wx/strconv.h>
@@ -58,9 +60,18 @@ bool TDb::Open()
     const std::string dsn = ToUtf8(m_connectInf->GetDsn());
     const std::string user = ToUtf8(m_connectInf->GetUser());
     const std::string password = ToUtf8(m_connectInf->GetPassword());
+    // A locked catalogue or a server that does not answer must not hold the
+    // program for minutes.
+    const int timeout = DbTimeoutSeconds();
+    SQLSetConnectAttr(m_hdbc.Get(), SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(timeout)), SQL_IS_UINTEGER);
+    const std::string connect = DbConnectString(dsn, user, password, timeout);
     const SQLRETURN rc =
-        SQLConnect(m_hdbc.Get(), (SQLCHAR*)dsn.c_str(), SQL_NTS, (SQLCHAR*)user.c_str(), SQL_NTS,
-                   (SQLCHAR*)password.c_str(), SQL_NTS);
+        connect.empty()
+            ? SQLConnect(m_hdbc.Get(), (SQLCHAR*)dsn.c_str(), SQL_NTS, (SQLCHAR*)user.c_str(),
+                         SQL_NTS, (SQLCHAR*)password.c_str(), SQL_NTS)
+            : SQLDriverConnect(m_hdbc.Get(), nullptr, (SQLCHAR*)connect.c_str(), SQL_NTS, nullptr,
+                               0, nullptr, SQL_DRIVER_NOPROMPT);
     if (!SQL_SUCCEEDED(rc)) {
         StoreErrors(SQL_HANDLE_DBC, m_hdbc.Get());
         m_hdbc.Reset();

@@ -2,6 +2,7 @@
 
 #include "odbc/ownmaterial.h"
 
+#include "odbc/dbfault.h"
 #include "odbc/specificheat.h"
 
 #include "model/componentfile.h"
@@ -165,6 +166,7 @@ bool TOwnMaterialStore::CanWrite()
             ok = statement.Prepare(sql) && statement.Execute();
         }
     }
+    m_fault = ok ? wxString() : DbFaultText(m_db);
     m_db->ClearErrors();
     return ok;
 }

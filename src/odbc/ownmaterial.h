@@ -76,6 +76,9 @@ public:
     // driver that cannot write all give false; the errors of the trial are
     // not kept.
     bool CanWrite();
+    // Why the last CanWrite gave false when it was no lack of rights (a
+    // lock, a broken file, a lost server; DbFaultText), else empty.
+    const wxString& GetFault() const { return m_fault; }
 
     // Stores a new material (creating the group when missing) and sets its
     // satz.
@@ -93,6 +96,7 @@ private:
     bool StoreSpecificHeat(long satz, double c);
 
     TDb* m_db;
+    wxString m_fault;
 };
 
 #endif

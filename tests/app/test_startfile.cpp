@@ -5,6 +5,7 @@
 
 #include "app/datapaths.h"
 #include "app/ids.h"
+#include "app/rawargs.h"
 #include "view/canvas.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,7 @@ protected:
         m_argv.push_back(nullptr);
         tkvtest::App().argc = static_cast<int>(m_args.size());
         tkvtest::App().argv.Init(tkvtest::App().argc, m_argv.data());
+        SetRawArguments(tkvtest::App().argc, m_argv.data());
         tkvtest::ClearLog();
         tkvtest::RestartApp();
     }
@@ -137,6 +139,30 @@ TEST_F(StartFile, RelativeNameIsTakenFromTheWorkingDirectory)
     ASSERT_NE(tkvtest::Document(), nullptr);
     EXPECT_EQ(U8(tkvtest::Document()->GetFilename()), TKV_SOURCE_DIR "/examples/tangente.tkv");
     EXPECT_EQ(U8(tkvtest::Frame()->GetTitle()), "TKV-Dodivi 2003 - tangente.tkv");
+}
+
+// A name in Latin-1 (from an old share, or a double click on it) is a valid
+// path whatever its encoding: it opens, and a save goes back to it.
+TEST_F(StartFile, NameThatIsNoUtf8IsOpenedAndSavedUnderItsBytes)
+{
+    const wxString dir = apptest::MakeTempDir("latin1");
+    const std::string file = std::string(dir.fn_str()) + "/W\xe4nde \\351.tkv";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << apptest::WallFile();
+    }
+    StartWith({file});
+    ASSERT_NE(tkvtest::Document(), nullptr);
+    EXPECT_TRUE(tkvtest::LogText().empty()) << U8(tkvtest::LogText());
+    EXPECT_EQ(std::string(tkvtest::Document()->GetFilename().fn_str()), file);
+    EXPECT_EQ(tkvtest::Document()->GetComponent()->GetLayers()->GetCount(), 1);
+    apptest::AddLayer("Folie", 0.001);
+    apptest::Command(wxID_SAVE);
+    EXPECT_FALSE(tkvtest::Document()->IsModified());
+    EXPECT_NE(apptest::ReadBytes(wxString(file.c_str(), *wxConvFileName)).find("Folie"),
+              std::string::npos);
+    std::remove(file.c_str());
+    apptest::RemoveTree(dir);
 }
 
 TEST_F(StartFile, MissingFileIsReportedAndAnEmptyDocumentOpens)

@@ -7,8 +7,10 @@
 #include "dialogs/materialdialog.h"
 #include "dialogs/materialtarget.h"
 #include "dialogs/ownmaterialdialog.h"
+#include "model/numtext.h"
 #include "odbc/datasourcesetup.h"
 #include "odbc/dbsettings.h"
+#include "odbc/dbstatement.h"
 #include "odbc/dsnregistry.h"
 #include "odbc/ownmaterial.h"
 
@@ -161,6 +163,41 @@ TEST_P(GridTableTest, ValuesInPrintfFormAndNullAsZero)
     EXPECT_EQ(0, materials->Query("Gruppennummer", "3"));
     EXPECT_EQ(wxString::FromUTF8("Polyurethan-Hartschaum ÄÖÜ äöü ß"),
               materials->GetGrid()->GetCellValue(2, 2));
+}
+
+// The grid shows "%g"; what a layer takes is the value as stored, with
+// every digit.
+TEST_P(GridTableTest, StoredValuesKeepTheirDigitsBesideTheRoundedGrid)
+{
+    const struct
+    {
+        double stored;
+        const char* shown;
+        const char* exact;
+    } cases[] = {
+        {0.0123456789, "0.0123457", "0.0123456789"},
+        // The SQLite driver keeps 15 digits.
+        {1234.56789012345, "1234.57", "1234.56789012345"},
+        {0.17, "0.17", "0.17"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.exact);
+        TDbStatement update(m_db.get());
+        ASSERT_TRUE(update.Prepare("UPDATE Werte SET Lambda = ? WHERE Nr = 1"));
+        update.BindDouble(1, k.stored);
+        ASSERT_TRUE(update.Execute()) << FormatOdbcErrors(m_db.get(), nullptr, 0);
+        TMaterialDb* values = Values();
+        EXPECT_EQ(0, values->Query("HSatzNr", "101"));
+        EXPECT_EQ(k.shown, values->GetGrid()->GetCellValue(0, 0));
+        EXPECT_EQ(k.exact, values->GetExactValue(0, 0));
+        EXPECT_EQ("700", values->GetExactValue(0, 1));
+        double back = 0;
+        ASSERT_TRUE(ParseDecimal(values->GetExactValue(0, 0), &back));
+        EXPECT_EQ(k.stored, back);
+    }
+    TDbStatement restore(m_db.get());
+    ASSERT_TRUE(restore.Prepare("UPDATE Werte SET Lambda = 0.17 WHERE Nr = 1"));
+    EXPECT_TRUE(restore.Execute());
 }
 
 TEST_P(GridTableTest, FailedQueriesReportOnlyTheirOwnErrors)

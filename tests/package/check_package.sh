@@ -40,6 +40,8 @@ check() { # description, command...
 # Nothing below may touch the machine's ODBC set-up or the user's home.
 export HOME=$tmp/home
 export ODBCSYSINI=$tmp/odbc
+# What the maintainer scripts record of the entries they made.
+export TKV_PACKAGE_STATE=$tmp/state
 export ODBCINI=$tmp/odbc/user-odbc.ini
 export XDG_CONFIG_HOME=$tmp/home/.config XDG_DATA_HOME=$tmp/home/.local/share
 unset DBUS_SESSION_BUS_ADDRESS
