@@ -3,8 +3,8 @@
 #include "format/jsonreport.h"
 
 #include "calc/results.h"
-#include "format/heatjson.h"
 #include "format/dynamicjson.h"
+#include "format/heatjson.h"
 #include "format/monthlyjson.h"
 #include "format/proofsentences.h"
 #include "model/numtext.h"
