@@ -167,9 +167,10 @@ std::vector<TProofLine> ProofReportLines(const TProofResult& p, bool graphicalCo
                            : !proofCondensate
                                ? "Das grafische Verfahren zeigt Tauwasser, der Nachweis nicht"
                                : "Das grafische Verfahren zeigt eine andere Tauwassermenge";
-        add(TProofLine::Text,
-            U8(what) + U8("; maßgebend ist der Nachweis nach DIN 4108-3 (das grafische Verfahren "
-                          "rechnet mit anderem Klima, anderen Stunden und der Dicke statt sd)."));
+        // Two lines: one would widen the page.
+        add(TProofLine::Text, U8(what) + U8("; maßgebend ist der Nachweis nach DIN 4108-3."));
+        add(TProofLine::Text, U8("Das grafische Verfahren rechnet mit anderem Klima, anderen "
+                                 "Stunden und der Dicke statt sd."));
     }
     return lines;
 }

@@ -455,9 +455,10 @@ void TPagePainter::DrawProofBlock()
 
 void TPagePainter::DrawHeatBlock()
 {
-    if (!m_g.proofDrawn || !HeatBlockShown(m_c))
+    if (!m_g.proofDrawn)
         return;
-    ::DrawHeatBlock(m_dc, m_c, m_r, m_g.left, m_g.proofBottom + 40.0, m_fit.right, &m_g);
+    if (HeatBlockShown(m_c))
+        ::DrawHeatBlock(m_dc, m_c, m_r, m_g.left, m_g.proofBottom + 40.0, m_fit.right, &m_g);
     // The summer block follows the heat block, or the proof where there is none.
     const double below = (m_g.heatDrawn ? m_g.heatBottom : m_g.proofBottom) + 40.0;
     DrawSummerBlock(m_dc, m_c, m_r.dynamic, m_g.left, below, m_fit.right, &m_g);

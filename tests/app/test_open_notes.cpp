@@ -32,6 +32,9 @@ protected:
     {
         m_dir = apptest::MakeTempDir("notes");
         tkvtest::ClearLog();
+        // Whatever an earlier test left open goes without a question.
+        if (TDocument* doc = tkvtest::Document())
+            doc->Modify(false);
     }
     void TearDown() override
     {

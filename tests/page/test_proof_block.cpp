@@ -142,11 +142,13 @@ TEST(ProofBlock, EditionAndDisagreementAreSaid)
     ASSERT_GT(ComputeGraphical(*wall).condensate, 0.0);
     ASSERT_GT(ComputeProof(*wall).condensate, 0.0);
     d = Draw(*wall);
-    // Both figures on one page: one line says which decides and why.
+    // Both figures on one page: one line says which decides, the next why.
     const TPageOp* both = d.TextStarting(U("Das grafische Verfahren zeigt eine andere"));
     ASSERT_NE(both, nullptr);
     EXPECT_NE(both->text.Find(U("maßgebend ist der Nachweis nach DIN 4108-3")), wxNOT_FOUND);
-    EXPECT_NE(both->text.Find(U("Dicke statt sd")), wxNOT_FOUND);
+    const TPageOp* why = d.TextStarting(U("Das grafische Verfahren rechnet mit anderem Klima"));
+    ASSERT_NE(why, nullptr);
+    EXPECT_NE(why->text.Find(U("Dicke statt sd")), wxNOT_FOUND);
     EXPECT_NE(d.Text(U("Wassermengen (grafisch):")), nullptr);
 
     TProofSettings s;

@@ -430,14 +430,23 @@ TEST(PageDraw, NothingForAnInvalidComponent)
     g.drawn = true;
     TRecordingPageCanvas canvas;
     DrawPage(canvas, fresh, wxSize(1280, 1024), &g);
-    EXPECT_TRUE(canvas.GetOps().empty()); // not even cleared
+    // Only the line that says what is missing.
+    for (const TPageOp& op : canvas.GetOps()) {
+        if (op.kind == TPageOp::Text) {
+            EXPECT_TRUE(op.text.StartsWith(wxString::FromUTF8("Umgebungsbedingungen noch nicht")))
+                << op.text;
+        }
+    }
     EXPECT_FALSE(g.drawn);
     EXPECT_EQ(ToWxSize(PageExtent(g)), wxSize(0, 0));
 
     TComponent noLayers;
     noLayers.ApplyClimate(false, {{20, 50}, {-10, 80}}, 0);
     DrawPage(canvas, noLayers, wxSize(1280, 1024), &g);
-    EXPECT_TRUE(canvas.GetOps().empty());
+    const std::vector<TPageOp> ops = canvas.GetOps();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_EQ(ops.back().kind, TPageOp::Text);
+    EXPECT_TRUE(ops.back().text.StartsWith("Noch keine Schichten")) << ops.back().text;
 }
 
 TEST(PageDraw, EqualTemperaturesShowTheMessageOnly)

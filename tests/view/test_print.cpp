@@ -459,7 +459,7 @@ TEST_F(Print, PreviewSizedSheetGetsTheSamePage)
     EXPECT_LT(m.scaleX, 1.0);
 }
 
-TEST_F(Print, NothingToPrintLeavesTheSheetBlank)
+TEST_F(Print, NothingToPrintShowsOnlyWhatIsMissing)
 {
     wxDocManager* manager = tkvtest::App().GetDocManager();
     tkvtest::Document()->Modify(false);
@@ -469,7 +469,10 @@ TEST_F(Print, NothingToPrintLeavesTheSheetBlank)
     ASSERT_TRUE(view);
     ASSERT_EQ(view->GetComponent()->GetLayers()->GetCount(), 0);
     const wxImage paper = PrintOnto(*view, Sheet{wxSize(620, 877), 75, wxSize(620, 877)});
-    EXPECT_TRUE(InkBox(paper).IsEmpty());
+    // One line of text, no diagram.
+    const wxRect ink = InkBox(paper);
+    EXPECT_FALSE(ink.IsEmpty());
+    EXPECT_LT(ink.GetHeight(), 877 / 20);
 }
 
 TEST_F(Print, PreviewCommandShowsOnePageAndCloses)
