@@ -9,7 +9,7 @@
 #include "odbc/datasourcesetup.h"
 #include "odbc/dbtable.h"
 #include "odbc/ownmaterial.h"
-#include "odbc/specificheat.h"
+#include "odbc/heatcapacitycolumn.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>

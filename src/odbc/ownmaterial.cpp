@@ -3,14 +3,13 @@
 #include "odbc/ownmaterial.h"
 
 #include "odbc/dbfault.h"
-#include "odbc/specificheat.h"
+#include "odbc/heatcapacitycolumn.h"
 
 #include "model/componentfile.h"
 #include "model/layer.h"
 #include "model/numtext.h"
 #include "model/plausibility.h"
 #include "odbc/dbstatement.h"
-#include "odbc/specificheat.h"
 
 #include <cmath>
 

@@ -5,6 +5,7 @@
 #include "calc/results.h"
 #include "format/heatreport.h"
 #include "model/component.h"
+#include "page/proofblock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,13 +54,7 @@ void DrawHeatBlock(TPageCanvas& canvas, const TComponent& component, const TResu
     }
     canvas.SetFont(text);
     const double bottom = top + 20.0 * static_cast<double>(lines.size()) + 30;
-    TPagePen pen;
-    canvas.SetPen(pen);
-    canvas.DrawLine(left - 5, top, left - 1, top);
-    canvas.DrawLine(left + titleWidth + 5, top, right, top);
-    canvas.DrawLine(left - 5, top, left - 5, bottom);
-    canvas.DrawLine(right, top, right, bottom);
-    canvas.DrawLine(left - 5, bottom, right, bottom);
+    DrawBlockFrame(canvas, left, top, right, bottom, titleWidth);
     if (geometry) {
         geometry->heatDrawn = true;
         geometry->heatTop = static_cast<int>(top);

@@ -9,6 +9,19 @@
 
 #include <algorithm>
 
+void DrawBlockFrame(TPageCanvas& canvas, double left, double top, double right, double bottom,
+                    int titleWidth)
+{
+    TPagePen pen;
+    canvas.SetPen(pen);
+    // A gap in the top edge for the title, like the tables.
+    canvas.DrawLine(left - 5, top, left - 1, top);
+    canvas.DrawLine(left + titleWidth + 5, top, right, top);
+    canvas.DrawLine(left - 5, top, left - 5, bottom);
+    canvas.DrawLine(right, top, right, bottom);
+    canvas.DrawLine(left - 5, bottom, right, bottom);
+}
+
 void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, const TResults& results,
                     double left, double top, double minRight, TPageGeometry* geometry)
 {
@@ -56,14 +69,7 @@ void DrawProofBlock(TPageCanvas& canvas, const TComponent& component, const TRes
     }
     canvas.SetFont(text);
     const double bottom = top + 20.0 * static_cast<double>(lines.size()) + 30;
-    TPagePen pen;
-    canvas.SetPen(pen);
-    // The frame leaves a gap in its top edge for the title, like the tables.
-    canvas.DrawLine(left - 5, top, left - 1, top);
-    canvas.DrawLine(left + titleWidth + 5, top, right, top);
-    canvas.DrawLine(left - 5, top, left - 5, bottom);
-    canvas.DrawLine(right, top, right, bottom);
-    canvas.DrawLine(left - 5, bottom, right, bottom);
+    DrawBlockFrame(canvas, left, top, right, bottom, titleWidth);
     if (geometry) {
         geometry->proofDrawn = true;
         geometry->proofTop = static_cast<int>(top);

@@ -5,6 +5,7 @@
 #include "calc/dynamic.h"
 #include "format/dynamicreport.h"
 #include "model/component.h"
+#include "page/proofblock.h"
 
 #include <algorithm>
 
@@ -51,14 +52,7 @@ void DrawSummerBlock(TPageCanvas& canvas, const TComponent& component, const TDy
         canvas.DrawText(lines[i], left + 5, top + 23 + 20.0 * static_cast<double>(i));
     canvas.SetFont(text);
     const double bottom = top + 20.0 * static_cast<double>(lines.size()) + 30;
-    TPagePen pen;
-    canvas.SetPen(pen);
-    // The frame leaves a gap in its top edge for the title, like the tables.
-    canvas.DrawLine(left - 5, top, left - 1, top);
-    canvas.DrawLine(left + titleWidth + 5, top, right, top);
-    canvas.DrawLine(left - 5, top, left - 5, bottom);
-    canvas.DrawLine(right, top, right, bottom);
-    canvas.DrawLine(left - 5, bottom, right, bottom);
+    DrawBlockFrame(canvas, left, top, right, bottom, titleWidth);
     if (geometry) {
         geometry->summerDrawn = true;
         geometry->summerTop = static_cast<int>(top);

@@ -9,7 +9,7 @@
 #include "odbc/dbstatement.h"
 #include "odbc/odbc.h"
 #include "odbc/ownmaterial.h"
-#include "odbc/specificheat.h"
+#include "odbc/heatcapacitycolumn.h"
 #include "model/plausibility.h"
 #include "odbctestenv.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#ifndef TKV_ODBC_SPECIFICHEAT_H
-#define TKV_ODBC_SPECIFICHEAT_H
+#ifndef TKV_ODBC_HEATCAPACITYCOLUMN_H
+#define TKV_ODBC_HEATCAPACITYCOLUMN_H
 
 class TDb;
 

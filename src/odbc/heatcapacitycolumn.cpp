@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "odbc/specificheat.h"
+#include "odbc/heatcapacitycolumn.h"
 
 #include "odbc/dbstatement.h"
 #include "odbc/odbc.h"
