@@ -8,8 +8,8 @@
 #include "dialogs/ownmaterialdialog.h"
 #include "odbc/datasourcesetup.h"
 #include "odbc/dbtable.h"
-#include "odbc/ownmaterial.h"
 #include "odbc/heatcapacitycolumn.h"
+#include "odbc/ownmaterial.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>

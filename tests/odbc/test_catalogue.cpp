@@ -5,12 +5,12 @@
 // vapour-tight values that are vapour-tight at the stated thickness).
 #include "model/componentfile.h"
 #include "model/numtext.h"
+#include "model/plausibility.h"
 #include "odbc/dbsettings.h"
 #include "odbc/dbstatement.h"
+#include "odbc/heatcapacitycolumn.h"
 #include "odbc/odbc.h"
 #include "odbc/ownmaterial.h"
-#include "odbc/heatcapacitycolumn.h"
-#include "model/plausibility.h"
 #include "odbctestenv.h"
 
 #include <gtest/gtest.h>
@@ -94,12 +94,12 @@ TEST_P(CatalogueTest, CorrectedRowsHoldTheirTableValues)
     const Expected table[] = {
         // DIN EN ISO 10456 Tab. 3
         {1303, "EN ISO 10456 Tab. 3, Zeile Sandstein", "Sandstein (Quarzit)", 2.3, 2600, 30, 40},
-        {1304, "EN ISO 10456 Tab. 3, Zeile Kalkstein, hart", "Kalkstein, hart, Rohdichte 2200",
-         1.7, 2200, 150, 200},
+        {1304, "EN ISO 10456 Tab. 3, Zeile Kalkstein, hart", "Kalkstein, hart, Rohdichte 2200", 1.7,
+         2200, 150, 200},
         {205, "EN ISO 10456 Tab. 3, Zeile Stahlbeton 1 %", "Stahlbeton mit 1 % Stahl", 2.3, 2300,
          80, 130},
-        {901, "EN ISO 10456 Tab. 3, Zeile Holz 500", "Nadelholz (Fichte, Kiefer, Tanne), Rohdichte 500",
-         0.13, 500, 20, 50},
+        {901, "EN ISO 10456 Tab. 3, Zeile Holz 500",
+         "Nadelholz (Fichte, Kiefer, Tanne), Rohdichte 500", 0.13, 500, 20, 50},
         {1201, "Tab. 3, Zeile Stahl", "Stahl (dampfdicht", 50, 7800, 3e7, 3e7},
         {1202, "Tab. 3, Zeile nichtrostender Stahl", "Nichtrostender Stahl", 17, 7900, 3e7, 3e7},
         {1203, "Tab. 3, Zeile Aluminiumlegierungen", "Aluminiumlegierungen", 160, 2800, 3e7, 3e7},
@@ -155,8 +155,9 @@ TEST_P(CatalogueTest, EveryRowCitesItsSourceAndCanBeTyped)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name.utf8_string());
         // Table and row, or a product value marked as such.
-        EXPECT_TRUE((row.din.Find("Tab. ") != wxNOT_FOUND && row.din.Find("Zeile ") != wxNOT_FOUND) ||
-                    row.din.StartsWith("Produktwert"))
+        EXPECT_TRUE(
+            (row.din.Find("Tab. ") != wxNOT_FOUND && row.din.Find("Zeile ") != wxNOT_FOUND) ||
+            row.din.StartsWith("Produktwert"))
             << row.din;
         EXPECT_LE(row.din.length(), 50u);
 
@@ -196,11 +197,11 @@ TEST_P(CatalogueTest, EveryValueSetHasTheSpecificHeatOfItsGroup)
     ASSERT_TRUE(statement.Execute()) << FormatOdbcErrors(m_db.get(), nullptr, 0);
     // Material number -> the row's value.
     const std::map<long, double> rows = {
-        {101, 1000}, {201, 1000}, {205, 1000}, {304, 1000}, {405, 1000}, {502, 1000},
-        {602, 1030}, {604, 1000}, {702, 1450}, {705, 1450}, {707, 1400}, {801, 1700},
-        {805, 1560}, {901, 1600}, {904, 1600}, {907, 1700}, {911, 1500}, {913, 1700},
-        {1002, 1000}, {1101, 2200}, {1103, 880}, {1104, 1000}, {1201, 450}, {1203, 880},
-        {1206, 750}, {1207, 840}, {1301, 1000}, {1404, 1008}};
+        {101, 1000},  {201, 1000},  {205, 1000},  {304, 1000},  {405, 1000}, {502, 1000},
+        {602, 1030},  {604, 1000},  {702, 1450},  {705, 1450},  {707, 1400}, {801, 1700},
+        {805, 1560},  {901, 1600},  {904, 1600},  {907, 1700},  {911, 1500}, {913, 1700},
+        {1002, 1000}, {1101, 2200}, {1103, 880},  {1104, 1000}, {1201, 450}, {1203, 880},
+        {1206, 750},  {1207, 840},  {1301, 1000}, {1404, 1008}};
     size_t seen = 0, checked = 0;
     while (statement.Fetch()) {
         ++seen;
